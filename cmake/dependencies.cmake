@@ -1,0 +1,31 @@
+# Every outside library, found once and exposed as a target named vs::<name>.
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+find_package(JPEG REQUIRED)
+find_package(PNG REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+
+add_library(vs::sdl2 INTERFACE IMPORTED)
+target_link_libraries(vs::sdl2 INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
+add_library(vs::gl INTERFACE IMPORTED)
+target_link_libraries(vs::gl INTERFACE OpenGL::GL OpenGL::GLU)
+add_library(vs::jpeg INTERFACE IMPORTED)
+target_link_libraries(vs::jpeg INTERFACE JPEG::JPEG)
+add_library(vs::png INTERFACE IMPORTED)
+target_link_libraries(vs::png INTERFACE PNG::PNG)
+
+if(VS_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(VS_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
