@@ -1,0 +1,152 @@
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/display.h"
+#include "platform/gl.h"
+#include "platform/message_box.h"
+#include "platform/sdl_window.h"
+
+namespace platform {
+namespace {
+
+SDL_Window* gWindow = nullptr;
+SDL_GLContext gContext = nullptr;
+bool gHeadless = false;
+
+bool hasWindowSystem() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+DisplayResult failWith(DisplayFailure failure) {
+  DisplayResult result{failure, SDL_GetError()};
+  closeDisplay();
+  return result;
+}
+
+void requestContextAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+}  // namespace
+
+SDL_Window* sdlWindow() { return gWindow; }
+
+DisplayResult openDisplay(const DisplayConfig& config) {
+  gHeadless = config.headless;
+  if (gHeadless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  } else if (!hasWindowSystem()) {
+    return {DisplayFailure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set"};
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failWith(DisplayFailure::VideoInit);
+  // SDL quietly falls back to its offscreen driver when no window system answers.
+  if (!gHeadless && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+    DisplayResult result{DisplayFailure::NoDisplay, "only the offscreen video driver is available"};
+    closeDisplay();
+    return result;
+  }
+  requestContextAttributes();
+
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  if (!gHeadless) flags |= config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  gWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             config.width, config.height, flags);
+  if (!gWindow) return failWith(config.fullscreen && !gHeadless ? DisplayFailure::FullscreenMode
+                                                               : DisplayFailure::Window);
+  gContext = SDL_GL_CreateContext(gWindow);
+  if (!gContext) return failWith(DisplayFailure::Context);
+  if (SDL_GL_MakeCurrent(gWindow, gContext) != 0) return failWith(DisplayFailure::MakeCurrent);
+  SDL_GL_SetSwapInterval(config.vsync && !gHeadless ? 1 : 0);
+  setMessageBoxesEnabled(!gHeadless);
+  if (!gHeadless) {
+    SDL_RaiseWindow(gWindow);
+  }
+  return {};
+}
+
+void closeDisplay() {
+  setMessageBoxesEnabled(false);
+  if (gContext) SDL_GL_DeleteContext(gContext);
+  gContext = nullptr;
+  if (gWindow) SDL_DestroyWindow(gWindow);
+  gWindow = nullptr;
+
+}
+
+bool displayOpen() { return gContext != nullptr; }
+bool displayHeadless() { return gHeadless; }
+
+void swapBuffers() {
+  if (gWindow) SDL_GL_SwapWindow(gWindow);
+}
+
+void toggleFullscreen() {
+  if (!gWindow || gHeadless) return;
+  SDL_SetWindowFullscreen(gWindow, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool isFullscreen() {
+  return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void setCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+PixelRect drawableRect() {
+  PixelRect rect;
+  if (gWindow) SDL_GL_GetDrawableSize(gWindow, &rect.width, &rect.height);
+  return rect;
+}
+
+PixelRect gameViewport() {
+  PixelRect drawable = drawableRect();
+  PixelRect view = drawable;
+  // The largest 4:3 area that fits, centred: bars left and right, or above and below.
+  if (drawable.width * 3 > drawable.height * 4) {
+    view.width = drawable.height * 4 / 3;
+    view.x = (drawable.width - view.width) / 2;
+  } else {
+    view.height = drawable.width * 3 / 4;
+    view.y = (drawable.height - view.height) / 2;
+  }
+  return view;
+}
+
+void windowToOverlay(int windowX, int windowY, float& overlayX, float& overlayY) {
+  PixelRect view = gameViewport();
+  int windowWidth = 0, windowHeight = 0;
+  if (gWindow) SDL_GetWindowSize(gWindow, &windowWidth, &windowHeight);
+  PixelRect drawable = drawableRect();
+  // Window coordinates may differ from drawable pixels on high-density screens.
+  float sx = windowWidth > 0 ? float(drawable.width) / float(windowWidth) : 1.0f;
+  float sy = windowHeight > 0 ? float(drawable.height) / float(windowHeight) : 1.0f;
+  float px = windowX * sx - float(view.x);
+  float pyFromBottom = float(drawable.height) - windowY * sy - float(view.y);
+  overlayX = view.width > 0 ? px * 1024.0f / float(view.width) : 0.0f;
+  overlayY = view.height > 0 ? pyFromBottom * 768.0f / float(view.height) : 0.0f;
+}
+
+bool readBackBuffer(std::vector<unsigned char>& rgb, int& width, int& height) {
+  if (!gContext) return false;
+  PixelRect drawable = drawableRect();
+  width = drawable.width;
+  height = drawable.height;
+  rgb.assign(size_t(width) * size_t(height) * 3, 0);
+  std::vector<unsigned char> bottomUp(rgb.size());
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  size_t row = size_t(width) * 3;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&rgb[size_t(y) * row], &bottomUp[size_t(height - 1 - y) * row], row);
+  return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace platform
