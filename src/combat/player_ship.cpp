@@ -1,0 +1,11 @@
+#include "combat/player_ship.h"
+
+#include "flow/degree_tables.h"
+
+PlayerShip gPlayer;
+
+void setPlayerHeading(PlayerShip& player, float heading) {
+  int index = degreeIndex(heading);
+  player.heading = heading;
+  player.direction = Vec3(-gSinTable[index] / 100.0f, gCosTable[index] / 100.0f, 0.0f);
+}

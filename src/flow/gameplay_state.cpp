@@ -1,0 +1,3 @@
+#include "flow/gameplay_state.h"
+
+GameplayState gPlay;

@@ -1,0 +1,3 @@
+#include "flow/teardown.h"
+
+void exitTeardown() {}

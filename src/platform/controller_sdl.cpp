@@ -1,0 +1,97 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/controller.h"
+
+namespace platform {
+namespace {
+
+SDL_GameController* gPad = nullptr;    // a controller SDL knows a mapping for
+SDL_Joystick* gJoystick = nullptr;     // or a raw joystick without one
+int gInjectedAxis[2] = {0, 0};
+bool gAxisInjected[2] = {false, false};
+unsigned char gInjectedButtons[ControllerButtonCount] = {};
+
+int scaleAxis(Sint16 value) { return std::clamp(int(value) * 1000 / 32767, -1000, 1000); }
+
+// Our button numbering (see the header) in SDL's terms.
+constexpr SDL_GameControllerButton kPadButtons[] = {
+    SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,           SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_BACK,        SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_START,
+};
+
+void closeController() {
+  if (gPad) SDL_GameControllerClose(gPad);
+  else if (gJoystick) SDL_JoystickClose(gJoystick);
+  gPad = nullptr;
+  gJoystick = nullptr;
+}
+
+void readDevice(ControllerState& state) {
+  if (gPad) {
+    state.x = scaleAxis(SDL_GameControllerGetAxis(gPad, SDL_CONTROLLER_AXIS_LEFTX));
+    state.y = scaleAxis(SDL_GameControllerGetAxis(gPad, SDL_CONTROLLER_AXIS_LEFTY));
+    for (int i = 0; i < int(std::size(kPadButtons)); ++i)
+      state.buttons[i] = SDL_GameControllerGetButton(gPad, kPadButtons[i]) ? 0x80 : 0;
+  } else if (gJoystick) {
+    state.x = SDL_JoystickNumAxes(gJoystick) > 0 ? scaleAxis(SDL_JoystickGetAxis(gJoystick, 0)) : 0;
+    state.y = SDL_JoystickNumAxes(gJoystick) > 1 ? scaleAxis(SDL_JoystickGetAxis(gJoystick, 1)) : 0;
+    int buttons = std::min(SDL_JoystickNumButtons(gJoystick), ControllerButtonCount);
+    for (int i = 0; i < buttons; ++i) state.buttons[i] = SDL_JoystickGetButton(gJoystick, i) ? 0x80 : 0;
+  }
+}
+
+bool anyInjected() {
+  return gAxisInjected[0] || gAxisInjected[1] ||
+         std::any_of(std::begin(gInjectedButtons), std::end(gInjectedButtons), [](unsigned char b) { return b; });
+}
+
+}  // namespace
+
+void openFirstController() {
+  if (gPad || gJoystick) return;
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i)) gPad = SDL_GameControllerOpen(i);
+    else gJoystick = SDL_JoystickOpen(i);
+    if (gPad || gJoystick) return;
+  }
+}
+
+bool controllerOpen() { return gPad || gJoystick || anyInjected(); }
+
+bool readController(ControllerState& state) {
+  if (!controllerOpen()) return false;
+  state = ControllerState{};  // a full read replaces every axis and button
+  SDL_GameControllerUpdate();
+  readDevice(state);
+  for (int axis = 0; axis < 2; ++axis)
+    if (gAxisInjected[axis]) (axis == 0 ? state.x : state.y) = gInjectedAxis[axis];
+  for (int i = 0; i < ControllerButtonCount; ++i) state.buttons[i] |= gInjectedButtons[i];
+  return true;
+}
+
+void controllerAdded() { openFirstController(); }
+
+void controllerRemoved(int instanceId) {
+  SDL_Joystick* open = gPad ? SDL_GameControllerGetJoystick(gPad) : gJoystick;
+  if (open && SDL_JoystickInstanceID(open) == instanceId) {
+    closeController();
+    openFirstController();
+  }
+}
+
+void injectControllerAxis(char axis, int value) {
+  int index = axis == 'y' ? 1 : 0;
+  gInjectedAxis[index] = std::clamp(value, -1000, 1000);
+  gAxisInjected[index] = true;
+}
+
+void injectControllerButton(int button, bool down) {
+  if (button >= 0 && button < ControllerButtonCount) gInjectedButtons[button] = down ? 0x80 : 0;
+}
+
+}  // namespace platform

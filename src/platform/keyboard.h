@@ -1,0 +1,17 @@
+#pragma once
+// The keyboard as 256 DirectInput scan codes: codes 1..88 are the PC set-1 code itself
+// (Escape 1, W 17, Space 57), extended keys are 0x80 + code (right Ctrl 157, keypad Enter 156,
+// arrows 200 up, 203 left, 205 right, 208 down).
+namespace platform {
+
+constexpr int KeyCodeCount = 256;
+
+// Fills raw with the current state: 0x80 while a key is down, else 0. Keys held on the real
+// keyboard and keys pressed by a script both count.
+void readKeyboard(unsigned char raw[KeyCodeCount]);
+
+// Keys pressed and released by a script or replay.
+void injectKey(int code, bool down);
+void releaseInjectedKeys();
+
+}  // namespace platform

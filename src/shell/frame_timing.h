@@ -1,0 +1,35 @@
+#pragma once
+// Frame-time measurements for reports and timedemos: the whole frame, and the simulation and
+// drawing parts that the gameplay frame marks.
+#include <cstdint>
+#include <vector>
+
+struct FrameTiming {
+  std::vector<double> frameMs;
+  std::vector<double> simMs;
+  std::vector<double> drawMs;
+  // Filled during a frame by the code that simulates and draws.
+  uint64_t frameSimUs = 0;
+  uint64_t frameDrawUs = 0;
+};
+
+extern FrameTiming gFrameTiming;
+
+struct TimingSummary {
+  double min = 0, median = 0, max = 0, mean = 0, stddev = 0;
+};
+
+TimingSummary summarise(std::vector<double> samples);
+
+// Adds elapsed wall time to a frame's simulation or drawing part.
+class ScopedTimer {
+ public:
+  explicit ScopedTimer(uint64_t& accumulator);
+  ~ScopedTimer();
+  ScopedTimer(const ScopedTimer&) = delete;
+  ScopedTimer& operator=(const ScopedTimer&) = delete;
+
+ private:
+  uint64_t& accumulator_;
+  uint64_t start_;
+};

@@ -1,0 +1,52 @@
+#include "shell/game_main.h"
+
+#include <cstdio>
+
+#include "platform/data_files.h"
+#include "shell/main_loop.h"
+#include "shell/options.h"
+#include "shell/run_session.h"
+#include "shell/timedemo.h"
+#include "shell/window.h"
+
+namespace {
+
+platform::DisplayConfig displayConfig(const RunOptions& options) {
+  platform::DisplayConfig config;
+  config.headless = options.headless;
+  config.fullscreen = options.fullscreen;
+  config.vsync = options.vsync;
+  config.width = options.width;
+  config.height = options.height;
+  return config;
+}
+
+}  // namespace
+
+int runGame(int argc, char** argv) {
+  RunOptions options;
+  if (std::optional<int> status = parseOptions(argc, argv, options)) return *status;
+  platform::setDataDirectory(options.dataDir);
+
+  const TimedemoScene* timedemo = nullptr;
+  if (!options.timedemo.empty()) {
+    timedemo = findTimedemoScene(options.timedemo.c_str());
+    if (!timedemo) {
+      std::fprintf(stderr, "void-sentry: no timedemo scene '%s'; the scenes are:\n", options.timedemo.c_str());
+      listTimedemoScenes();
+      return 2;
+    }
+  }
+  if (options.quickStart) {
+    std::fprintf(stderr, "void-sentry: --mission and --survival need the mission table, not in this build yet\n");
+    return 2;
+  }
+  if (!prepareSession(options, timedemo)) return 2;
+  if (!createWindow(displayConfig(options))) return 1;
+  if (timedemo) timedemo->setup();
+
+  long frames = runMainLoop(sessionHooks());
+  bool finishedWell = finishSession(frames);
+  destroyWindow();
+  return finishedWell ? 0 : 1;
+}

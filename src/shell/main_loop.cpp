@@ -1,0 +1,30 @@
+#include "shell/main_loop.h"
+
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/gl.h"
+#include "shell/input.h"
+#include "shell/screens.h"
+#include "shell/window.h"
+
+long runMainLoop(const FrameHooks& hooks) {
+  long frames = 0;
+  for (;;) {
+    platform::Event event;
+    while (platform::pollEvent(event)) {
+      if (hooks.onEvent) hooks.onEvent(frames, event);
+      handleWindowEvent(event);
+      if (quitMessagePosted()) return frames;
+    }
+    if (hooks.finished && hooks.finished(frames)) return frames;
+    if (hooks.beforeFrame) hooks.beforeFrame(frames);
+    if (quitMessagePosted()) return frames;
+    // A minimised window runs no frame, but still flushes and swaps.
+    if (gShell.windowActive) runFrame();
+    ++frames;
+    if (hooks.afterFrame) hooks.afterFrame(frames - 1);
+    if (gShell.quitRequested) return frames;
+    glFlush();
+    platform::swapBuffers();
+  }
+}

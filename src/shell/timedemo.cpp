@@ -1,0 +1,41 @@
+#include "shell/timedemo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "shell/frame_timing.h"
+
+namespace {
+
+// The title screen as start-up leaves it: the floor every other scene is measured against.
+void setupIdle() {}
+
+constexpr TimedemoScene kScenes[] = {
+    {"idle", "the first screen after start-up, untouched", setupIdle, 600, 10},
+};
+
+}  // namespace
+
+const TimedemoScene* findTimedemoScene(const char* name) {
+  for (const TimedemoScene& scene : kScenes)
+    if (std::strcmp(scene.name, name) == 0) return &scene;
+  return nullptr;
+}
+
+void listTimedemoScenes() {
+  for (const TimedemoScene& scene : kScenes) std::fprintf(stderr, "  %-10s %s\n", scene.name, scene.description);
+}
+
+void printTimedemoResult(const TimedemoScene& scene, long frames, double wallSeconds) {
+  TimingSummary frame = summarise(gFrameTiming.frameMs);
+  TimingSummary sim = summarise(gFrameTiming.simMs);
+  TimingSummary draw = summarise(gFrameTiming.drawMs);
+  std::printf("timedemo %s: %ld frames, %.3f seconds, %.1f fps\n", scene.name, frames, wallSeconds,
+              wallSeconds > 0 ? double(frames) / wallSeconds : 0.0);
+  std::printf("frame ms: min %.3f avg %.3f max %.3f stddev %.3f (median %.3f)\n", frame.min, frame.mean, frame.max,
+              frame.stddev, frame.median);
+  std::printf("  sim ms: min %.3f avg %.3f max %.3f stddev %.3f (median %.3f)\n", sim.min, sim.mean, sim.max,
+              sim.stddev, sim.median);
+  std::printf(" draw ms: min %.3f avg %.3f max %.3f stddev %.3f (median %.3f)\n", draw.min, draw.mean, draw.max,
+              draw.stddev, draw.median);
+}
