@@ -120,11 +120,19 @@ bool parseEvent(long frame, const std::vector<std::string>& w, std::vector<Scrip
   return true;
 }
 
+// Codes below 10 would read back as digit keys, so they are written by name.
+std::string keyWord(int code) {
+  if (code == 1) return "ESCAPE";
+  if (code >= 2 && code <= 10) return std::string(1, char('1' + code - 2));
+  return std::to_string(code);
+}
+
 }  // namespace
 
 int keyCodeFromName(const std::string& name) {
+  // A single character names a key ("1" is the key 1, code 2); longer numbers are codes.
   long number = 0;
-  if (parseNumber(name, number)) return number >= 0 && number <= 255 ? int(number) : -1;
+  if (name.size() > 1 && parseNumber(name, number)) return number >= 0 && number <= 255 ? int(number) : -1;
   std::string upper = name;
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
   for (const NamedKey& key : kNamedKeys)
@@ -173,7 +181,7 @@ std::string formatScriptEvent(const ScriptEvent& e) {
   std::ostringstream out;
   out << std::setprecision(9) << e.frame << ' ';
   switch (e.kind) {
-    case ScriptEventKind::Key: out << "key " << (e.down ? "down " : "up ") << e.code; break;
+    case ScriptEventKind::Key: out << "key " << (e.down ? "down " : "up ") << keyWord(e.code); break;
     case ScriptEventKind::MouseMove: out << "mouse " << e.x << ' ' << e.y; break;
     case ScriptEventKind::Button: out << "button " << (e.down ? "down " : "up ") << buttonName(e.button); break;
     case ScriptEventKind::PadAxis: out << "pad axis " << e.axis << ' ' << e.code; break;

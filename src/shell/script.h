@@ -1,7 +1,7 @@
 #pragma once
 // Input scripts: what --script feeds, --record writes and --replay plays back. One event per
 // line, by frame number; '#' starts a comment:
-//   <frame> key down|up <KEY>         KEY: a DirectInput code 0..255 or a name (ESCAPE, SPACE, W, ...)
+//   <frame> key down|up <KEY>         KEY: a DirectInput code 10..255 or a name (ESCAPE, SPACE, W, 1, ...)
 //   <frame> mouse <x> <y>             overlay coordinates (1024x768, origin bottom-left)
 //   <frame> button down|up left|right|middle
 //   <frame> click left|right|middle   down on <frame>, up on the next frame

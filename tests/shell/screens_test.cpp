@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/fade.h"
+#include "shell/frame_clock.h"
+#include "shell/input.h"
+#include "shell/main_loop.h"
+#include "shell/screens.h"
+#include "support/gl_environment.h"
+
+namespace {
+
+std::vector<int> gEntered;
+
+void recordEntry(int screen) {
+  gEntered.push_back(screen);
+  startFade(FadeMode::FadeIn);
+}
+
+void switchingFrame() { completeScreenSwitch(); }
+
+class ScreenMachine : public GlTest {
+ protected:
+  void SetUp() override {
+    gShell = ShellState{};
+    gFade = ScreenFade{};
+    gEntered.clear();
+    setScreenEntry(recordEntry);
+  }
+  void TearDown() override {
+    setScreenEntry(nullptr);
+    for (int screen : {MainMenu, RaceSelect, Playing, Ending, Credits, SurvivalResult, ResumeGame})
+      setScreenFrame(screen, nullptr);
+  }
+};
+
+TEST_F(ScreenMachine, SwitchWaitsForTheFadeToReachBlackThenEntersTheSuccessor) {
+  requestScreen(RaceSelect);
+  EXPECT_EQ(gFade.mode, FadeMode::FadeOut);
+  stepFade(2499);
+  EXPECT_FALSE(completeScreenSwitch());
+  EXPECT_EQ(gShell.screen, MainMenu);
+  stepFade(1);
+  EXPECT_TRUE(completeScreenSwitch());
+  EXPECT_EQ(gShell.screen, RaceSelect);
+  EXPECT_EQ(gShell.pendingScreen, RaceSelect);
+  EXPECT_EQ(gEntered, std::vector<int>{RaceSelect});
+  EXPECT_EQ(gFade.mode, FadeMode::FadeIn);
+}
+
+TEST_F(ScreenMachine, OnlyTheScreensOwnSuccessorsSwitch) {
+  struct Case {
+    int from, to;
+    bool switches;
+  };
+  const Case cases[] = {
+      {MainMenu, RaceSelect, true},      {MainMenu, ResumeGame, true},  {MainMenu, Playing, false},
+      {RaceSelect, Playing, true},       {RaceSelect, MainMenu, true},  {RaceSelect, RaceSelect, false},
+      {Ending, Credits, true},           {Ending, MainMenu, false},     {Credits, MainMenu, true},
+      {SurvivalResult, Playing, true},   {SurvivalResult, MainMenu, true}, {Playing, MainMenu, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isSuccessor(c.from, c.to), c.switches) << c.from << " -> " << c.to;
+}
+
+TEST_F(ScreenMachine, TheDispatcherEntersTheRaceSelectionsSuccessorOnce) {
+  gShell.screen = gShell.pendingScreen = RaceSelect;
+  setScreenFrame(RaceSelect, switchingFrame);
+  requestScreen(Playing);
+  stepFade(2500);
+  runFrame();
+  EXPECT_EQ(gShell.screen, Playing);
+  EXPECT_EQ(gEntered, std::vector<int>{Playing});
+}
+
+TEST_F(ScreenMachine, ReturnToMenuFromPlayWaitsForDarkness) {
+  gShell.screen = gShell.pendingScreen = Playing;
+  setScreenFrame(Playing, [] {});
+  gShell.returnToMenu = true;
+  runFrame();
+  EXPECT_EQ(gShell.screen, Playing);
+  gFade.level = 0.0f;
+  runFrame();
+  EXPECT_EQ(gShell.screen, MainMenu);
+  EXPECT_EQ(gEntered, std::vector<int>{MainMenu});
+}
+
+TEST_F(ScreenMachine, AValueOutsideTheTableRunsNothing) {
+  gShell.screen = 7;
+  setScreenFrame(7, [] { FAIL() << "no frame may run"; });
+  EXPECT_TRUE(runFrame());
+  EXPECT_EQ(gShell.screen, 7);
+}
+
+TEST_F(ScreenMachine, QuittingEndsTheLoopWithoutAFade) {
+  FrameHooks hooks;
+  hooks.beforeFrame = [](long) { gShell.quitRequested = true; };
+  EXPECT_EQ(runMainLoop(hooks), 1);
+  EXPECT_EQ(gFade.mode, FadeMode::None);
+  EXPECT_EQ(gFade.level, 1.0f);
+}
+
+TEST_F(ScreenMachine, AMinimisedWindowRunsNoFrame) {
+  int framesRun = 0;
+  static int* counter = nullptr;
+  counter = &framesRun;
+  setScreenFrame(MainMenu, [] { ++*counter; });
+  platform::Event pending;
+  while (platform::pollEvent(pending)) handleWindowEvent(pending);  // the window's own start-up events
+  gShell.windowActive = false;
+  FrameHooks hooks;
+  hooks.finished = [](long frames) { return frames >= 3; };
+  runMainLoop(hooks);
+  EXPECT_EQ(framesRun, 0);
+}
+
+}  // namespace

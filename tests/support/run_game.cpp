@@ -1,0 +1,50 @@
+#include "support/run_game.h"
+
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+GameRun runGame(const std::string& args, const std::string& env) {
+  const char* game = std::getenv("VS_GAME");
+  GameRun run;
+  if (!game) {
+    run.output = "VS_GAME is not set";
+    return run;
+  }
+  std::string command = env + " '" + game + "' " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
+  int status = pclose(pipe);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+std::string scratchDir(const std::string& name) {
+  const char* root = std::getenv("VS_TEST_TMP");
+  std::filesystem::path dir = std::filesystem::path(root ? root : "/tmp") / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+nlohmann::json readJson(const std::string& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+bool pngSize(const std::string& path, int& width, int& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  width = int(image.width);
+  height = int(image.height);
+  png_image_free(&image);
+  return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Runs the built game (the VS_GAME environment variable) as a child process for end-to-end tests.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct GameRun {
+  int status = -1;     // exit status, or -1 when the game did not exit normally
+  std::string output;  // stdout and stderr together
+};
+
+// args is appended to the game's path as given (quote where needed); env is prefixed (A=1 B=2).
+GameRun runGame(const std::string& args, const std::string& env = "");
+
+// A fresh scratch directory for one test under VS_TEST_TMP.
+std::string scratchDir(const std::string& name);
+
+nlohmann::json readJson(const std::string& path);
+// Width and height of a PNG file; false when it is not a readable PNG.
+bool pngSize(const std::string& path, int& width, int& height);
