@@ -36,6 +36,14 @@ struct Session {
 
 Session gSession;
 
+void recordEvent(long frame, const platform::Event& event);
+
+// Scripted mouse input takes the same path as the window's: recorded, then the window procedure.
+void deliverEvent(long frame, const platform::Event& event) {
+  recordEvent(frame, event);
+  handleWindowEvent(event);
+}
+
 void applyScriptEvent(const ScriptEvent& e, int& stepMs) {
   switch (e.kind) {
     case ScriptEventKind::Key: platform::injectKey(e.code, e.down); break;
@@ -47,7 +55,7 @@ void applyScriptEvent(const ScriptEvent& e, int& stepMs) {
       event.kind = platform::EventKind::MouseMove;
       event.overlayX = e.x;
       event.overlayY = e.y;
-      handleWindowEvent(event);
+      deliverEvent(e.frame, event);
       break;
     }
     case ScriptEventKind::Button: {
@@ -55,8 +63,7 @@ void applyScriptEvent(const ScriptEvent& e, int& stepMs) {
       event.kind = platform::EventKind::MouseButton;
       event.button = e.button;
       event.down = e.down;
-      if (e.down) ++gSession.trace.buttonPresses[int(e.button)];
-      handleWindowEvent(event);
+      deliverEvent(e.frame, event);
       break;
     }
   }
