@@ -1,0 +1,102 @@
+// The game in a real X window (Xvfb), driven by xdotool as a player's keyboard and mouse would
+// drive it: the DirectInput codes and the overlay mouse coordinates must arrive as the game
+// expects, with the window letterboxed at a size other than 1024x768.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "support/run_game.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+int shell(const std::string& command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+pid_t spawn(const std::string& command) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+bool waitFor(const std::string& command, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (shell(command + " >/dev/null 2>&1") == 0) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (shell("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+      GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    display_ = ":" + std::to_string(50 + getpid() % 200);
+    xvfb_ = spawn("Xvfb " + display_ + " -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1");
+    if (!waitFor("DISPLAY=" + display_ + " xdotool getmouselocation", 10s))
+      GTEST_SKIP() << "Xvfb could not start on " << display_;
+  }
+  void TearDown() override {
+    if (game_ > 0) kill(game_, SIGKILL), waitpid(game_, nullptr, 0);
+    if (xvfb_ > 0) kill(xvfb_, SIGKILL), waitpid(xvfb_, nullptr, 0);
+  }
+  int xdo(const std::string& args) { return shell("DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1"); }
+  void hold(const std::string& key) {
+    xdo("keydown " + key);
+    std::this_thread::sleep_for(250ms);
+    xdo("keyup " + key);
+  }
+
+  std::string display_;
+  pid_t xvfb_ = -1;
+  pid_t game_ = -1;
+};
+
+TEST_F(RealWindow, KeysAndMouseArriveAsDirectInputCodesAndOverlayCoordinates) {
+  std::string dir = scratchDir("e2e-xvfb");
+  const char* data = std::getenv("VS_DATA_DIR");
+  game_ = spawn("env DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy '" + std::getenv("VS_GAME") +
+                "' --windowed --size 800x700 --report " + dir + "/r.json" + (data ? std::string(" --data ") + data : "") +
+                " >" + dir + "/out.txt 2>&1");
+  ASSERT_TRUE(waitFor("DISPLAY=" + display_ + " xdotool search --name 'VOID SENTRY'", 20s)) << "no game window";
+  ASSERT_EQ(xdo("search --name 'VOID SENTRY' windowfocus --sync"), 0);
+  std::this_thread::sleep_for(300ms);
+
+  for (const char* key : {"w", "space", "Up", "Left", "Right", "Down"}) hold(key);
+  hold("105");  // the right Control key by its X keycode (its name would press the left one too)
+  // 800x700 holds a 800x600 picture with 50-pixel bars above and below: window pixel (400, 350)
+  // is the overlay's centre (512, 384); (200, 500) is (256, 192).
+  ASSERT_EQ(xdo("search --name 'VOID SENTRY' mousemove --window %1 200 500"), 0);
+  xdo("click 1");
+  std::this_thread::sleep_for(300ms);
+  ASSERT_EQ(xdo("search --name 'VOID SENTRY' mousemove --window %1 400 350"), 0);
+  std::this_thread::sleep_for(300ms);
+
+  kill(game_, SIGTERM);  // SDL turns it into a quit event: the game ends normally and reports
+  int status = 0;
+  waitpid(game_, &status, 0);
+  game_ = -1;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  nlohmann::json report = readJson(dir + "/r.json");
+  ASSERT_FALSE(report.is_discarded());
+  EXPECT_EQ(report["input"]["keysSeen"], nlohmann::json({17, 57, 157, 200, 203, 205, 208}));
+  EXPECT_NEAR(report["input"]["mouse"]["x"].get<double>(), 512.0, 1.5);
+  EXPECT_NEAR(report["input"]["mouse"]["y"].get<double>(), 384.0, 1.5);
+  EXPECT_EQ(report["input"]["buttonPresses"][0], 1);
+}
+
+}  // namespace
