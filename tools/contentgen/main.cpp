@@ -1,13 +1,17 @@
 // contentgen OUTDIR: writes the complete data directory of the game.
+// contentgen --contact-sheet DATADIR OUTDIR: renders every model and texture into PNG files.
 #include <cstdio>
 #include <future>
 #include <string>
 
+#include "art/contact_sheet.h"
 #include "generators.h"
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--contact-sheet")
+    return contentgen::writeContactSheet(argv[2], argv[3]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: contentgen OUTDIR\n");
+    std::fprintf(stderr, "usage: contentgen OUTDIR | contentgen --contact-sheet DATADIR OUTDIR\n");
     return 2;
   }
   const std::string out = argv[1];
