@@ -8,8 +8,21 @@
 #include "platform/message_box.h"
 #include "platform/sdl_window.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 namespace {
+
+// In sanitised builds the GL driver's own start-up allocations, which it never frees and which
+// outlive the driver's unloading at exit, are kept out of the leak report.
+struct DriverAllocationsIgnored {
+#if defined(__SANITIZE_ADDRESS__)
+  DriverAllocationsIgnored() { __lsan_disable(); }
+  ~DriverAllocationsIgnored() { __lsan_enable(); }
+#endif
+};
 
 SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
@@ -46,6 +59,7 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   } else if (!hasWindowSystem()) {
     return {DisplayFailure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set"};
   }
+  DriverAllocationsIgnored driverAllocations;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failWith(DisplayFailure::VideoInit);
   // SDL quietly falls back to its offscreen driver when no window system answers.
   if (!gHeadless && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {

@@ -1,0 +1,3 @@
+#include "shell/controller_state.h"
+
+platform::ControllerState gController;
