@@ -59,7 +59,7 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   } else if (!hasWindowSystem()) {
     return {DisplayFailure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set"};
   }
-  DriverAllocationsIgnored driverAllocations;
+  [[maybe_unused]] DriverAllocationsIgnored driverAllocations;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failWith(DisplayFailure::VideoInit);
   // SDL quietly falls back to its offscreen driver when no window system answers.
   if (!gHeadless && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {

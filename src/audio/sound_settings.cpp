@@ -1,0 +1,7 @@
+#include "audio/sound_settings.h"
+
+namespace audio {
+
+SoundSettings soundSettings;
+
+}  // namespace audio

@@ -1,0 +1,220 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/sound_device.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMaxSamples = 64;
+constexpr int kMixBufferFrames = 512;  // about 23 ms at 22050 Hz
+constexpr int kMaxPan = 10000;
+
+struct Sample {
+  std::string path;
+  Mix_Chunk* chunk = nullptr;
+  int users = 0;  // voices bound to it; the sample is free at 0
+};
+
+struct Voice {
+  int sample = -1;
+  int pan = 0;  // hundredths of a decibel, re-applied at every fresh start
+};
+
+std::array<Sample, kMaxSamples> gSamples;
+std::array<Voice, kSoundVoices> gVoices;
+bool gOpen = false;
+
+bool validVoice(int voice) { return gOpen && voice >= 0 && voice < kSoundVoices; }
+
+// Starts SDL audio and the mixer on one driver (nullptr: SDL's own choice, which honours
+// SDL_AUDIODRIVER). Leaves everything closed and the reason in `detail` on failure.
+bool startMixer(const char* driver, std::string& detail) {
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (ok && Mix_OpenAudioDevice(kSoundRate, AUDIO_S16SYS, 2, kMixBufferFrames, nullptr, 0) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ok = false;
+  }
+  if (!ok) detail = SDL_GetError();
+  if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  return ok;
+}
+
+void stopMixer() {
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Effects such as panning are dropped by the mixer whenever a channel stops, so the pan is set
+// again before every fresh start.
+void applyPan(int voice) {
+  PanLevels levels = mixerPan(gVoices[voice].pan);
+  Mix_SetPanning(voice, static_cast<Uint8>(levels.left), static_cast<Uint8>(levels.right));
+}
+
+// Stopped at the beginning and centred, as a new sound object.
+void resetVoice(int voice) {
+  Mix_HaltChannel(voice);
+  gVoices[voice].pan = 0;
+  applyPan(voice);
+}
+
+int findSample(const std::string& path) {
+  for (int i = 0; i < kMaxSamples; ++i) {
+    if (gSamples[i].users > 0 && gSamples[i].path == path) return i;
+  }
+  return -1;
+}
+
+int acquireSample(const std::string& path) {
+  int found = findSample(path);
+  if (found >= 0) {
+    ++gSamples[found].users;
+    return found;
+  }
+  for (int i = 0; i < kMaxSamples; ++i) {
+    if (gSamples[i].users > 0) continue;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) return -1;
+    gSamples[i] = {path, chunk, 1};
+    return i;
+  }
+  SDL_SetError("too many different sound files");
+  return -1;
+}
+
+void releaseSample(int sample) {
+  Sample& s = gSamples[sample];
+  if (--s.users > 0) return;
+  Mix_FreeChunk(s.chunk);
+  s = Sample{};
+}
+
+}  // namespace
+
+SoundDeviceResult openSoundDevice(bool headless) {
+  closeSoundDevice();
+  SoundDeviceResult result;
+  bool ok = !headless && startMixer(nullptr, result.detail);
+  // No usable device (or a headless run): the game runs silent on the dummy driver.
+  if (!ok) ok = startMixer("dummy", result.detail);
+  if (!ok) return result;
+  if (Mix_AllocateChannels(kSoundVoices) < kSoundVoices) {
+    result.detail = "the mixer refused " + std::to_string(kSoundVoices) + " channels";
+    stopMixer();
+    return result;
+  }
+  gOpen = true;
+  result.status = std::strcmp(soundDriverName(), "dummy") == 0 ? SoundDeviceStatus::Silent
+                                                              : SoundDeviceStatus::Open;
+  return result;
+}
+
+void closeSoundDevice() {
+  if (!gOpen) return;
+  for (int voice = 0; voice < kSoundVoices; ++voice) unloadVoice(voice);
+  gOpen = false;
+  stopMixer();
+}
+
+bool soundDeviceOpen() { return gOpen; }
+
+const char* soundDriverName() {
+  const char* name = gOpen ? SDL_GetCurrentAudioDriver() : nullptr;
+  return name ? name : "";
+}
+
+bool isWaveFile(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  char header[12] = {};
+  bool wave = std::fread(header, 1, sizeof header, file) == sizeof header &&
+              std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
+  std::fclose(file);
+  return wave;
+}
+
+std::size_t sampleMemory() {
+  std::size_t bytes = 0;
+  for (const Sample& s : gSamples) {
+    if (s.users > 0) bytes += s.chunk->alen;
+  }
+  return bytes;
+}
+
+bool loadVoice(int voice, const std::string& path) {
+  if (!validVoice(voice)) return false;
+  Voice& v = gVoices[voice];
+  if (v.sample >= 0 && gSamples[v.sample].path == path) {
+    resetVoice(voice);
+    return true;
+  }
+  unloadVoice(voice);
+  v.sample = acquireSample(path);
+  return v.sample >= 0;
+}
+
+void unloadVoice(int voice) {
+  if (!validVoice(voice)) return;
+  resetVoice(voice);
+  Voice& v = gVoices[voice];
+  if (v.sample >= 0) releaseSample(v.sample);
+  v.sample = -1;
+}
+
+bool voiceLoaded(int voice) { return validVoice(voice) && gVoices[voice].sample >= 0; }
+
+void playVoice(int voice, bool looping) {
+  if (!voiceLoaded(voice)) return;
+  if (Mix_Playing(voice)) {
+    if (Mix_Paused(voice)) Mix_Resume(voice);
+    return;
+  }
+  applyPan(voice);
+  Mix_PlayChannel(voice, gSamples[gVoices[voice].sample].chunk, looping ? -1 : 0);
+}
+
+void pauseVoice(int voice) {
+  if (validVoice(voice) && Mix_Playing(voice)) Mix_Pause(voice);
+}
+
+void rewindVoice(int voice) {
+  if (validVoice(voice)) Mix_HaltChannel(voice);
+}
+
+bool voicePlaying(int voice) {
+  return validVoice(voice) && Mix_Playing(voice) && !Mix_Paused(voice);
+}
+
+void setVoiceVolume(int voice, int millibels) {
+  if (validVoice(voice)) Mix_Volume(voice, mixerVolume(millibels));
+}
+
+void setVoicePan(int voice, int millibels) {
+  if (!validVoice(voice)) return;
+  gVoices[voice].pan = std::clamp(millibels, -kMaxPan, kMaxPan);
+  applyPan(voice);
+}
+
+int mixerVolume(int millibels) {
+  double gain = std::pow(10.0, std::min(millibels, 0) / 2000.0);
+  return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+}
+
+PanLevels mixerPan(int millibels) {
+  int pan = std::clamp(millibels, -kMaxPan, kMaxPan);
+  int quieter = static_cast<int>(std::lround(255.0 * std::pow(10.0, -std::abs(pan) / 2000.0)));
+  PanLevels levels;
+  if (pan < 0) levels.right = quieter;
+  if (pan > 0) levels.left = quieter;
+  return levels;
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+// The sound device on SDL's drivers chosen through the environment: a machine without a usable
+// driver plays silently, and the disk driver, which writes the real mix (signed 16-bit stereo) to
+// a file, shows a placed effect coming out of the side it was placed on.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio/sound_playback.h"
+#include "audio/sound_settings.h"
+#include "platform/sound_device.h"
+#include "sound_test_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct MixCase {
+  const char* name;
+  float x;  // the source, on the listener's line
+  bool reversed;
+  bool louderLeft;
+};
+
+class SoundDriverTest : public audiotest::SoundTest {
+ protected:
+  void TearDown() override {
+    SoundTest::TearDown();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+  }
+};
+
+TEST_F(SoundDriverTest, WithoutAUsableDriverTheGamePlaysSilently) {
+  setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+  ::testing::internal::CaptureStderr();
+  reopenDevice(false);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("playing silently"));
+  EXPECT_STREQ(platform::soundDriverName(), "dummy");
+
+  writeSound("Sounds/tone.wav", 2.0);
+  audio::SoundId id = audio::createSound("Sounds/tone.wav", true);
+  audio::placeSound(id, -30.0f, 0.0f, audio::SoundCurve::Near);
+  audio::playPlaced(id);
+  EXPECT_TRUE(audio::isSoundPlaying(id));
+  EXPECT_EQ(audio::findSound(id)->pan, -300);
+}
+
+class SoundMixing : public SoundDriverTest, public ::testing::WithParamInterface<MixCase> {
+ protected:
+
+  // Sums of the absolute sample values of each side of the raw mix.
+  static void channelLevels(const std::string& file, double& left, double& right) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    left = right = 0.0;
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+      std::int16_t frame[2];
+      std::copy(bytes.begin() + static_cast<long>(i), bytes.begin() + static_cast<long>(i) + 4,
+                reinterpret_cast<char*>(frame));
+      left += std::abs(frame[0]);
+      right += std::abs(frame[1]);
+    }
+  }
+};
+
+TEST_P(SoundMixing, APlacedEffectIsLouderOnItsSide) {
+  const MixCase c = GetParam();
+  std::string mixFile = dataPath("mix.raw").string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", mixFile.c_str(), 1);
+  reopenDevice(false);
+  ASSERT_STREQ(platform::soundDriverName(), "disk");
+
+  writeSound("Sounds/tone.wav", 0.3);
+  audio::SoundId id = audio::createSound("Sounds/tone.wav", true);
+  audio::soundSettings.reversePanning = c.reversed;
+  audio::setListener(500.0f, 40.0f);
+  audio::placeSound(id, c.x, 40.0f, audio::SoundCurve::Near);
+  audio::playPlaced(id);
+  for (int i = 0; i < 300 && audio::isSoundPlaying(id); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_FALSE(audio::isSoundPlaying(id));
+  audio::releaseSounds();  // closing the device flushes the file
+
+  double left = 0.0, right = 0.0;
+  channelLevels(mixFile, left, right);
+  double louder = c.louderLeft ? left : right;
+  double quieter = c.louderLeft ? right : left;
+  EXPECT_GT(quieter, 0.0);
+  EXPECT_GT(louder, 2.5 * quieter);  // a pan of 1000 quietens the far side by 10 dB
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundSides, SoundMixing,
+                         ::testing::Values(MixCase{"Left", 400.0f, false, true},
+                                           MixCase{"Right", 600.0f, false, false},
+                                           MixCase{"LeftReversed", 400.0f, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
