@@ -1,0 +1,108 @@
+#include "unpacker/decode_list.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "unpacker/decode_file.h"
+#include "unpacker/file_io.h"
+#include "unpacker/wav_format.h"
+
+namespace unpacker {
+namespace {
+
+const std::string kListName = kListFileName;
+
+std::string describeNameProblem(const ListEntry& entry, int line) {
+  const std::string where = kListName + " line " + std::to_string(line) + ": ";
+  switch (entry.problem) {
+    case NameProblem::Empty: return where + "empty file name; skipped";
+    case NameProblem::TooLong: return where + "file name longer than 79 characters; skipped";
+    case NameProblem::UnsafePath: return where + "\"" + entry.name + "\" leaves the working directory; skipped";
+    case NameProblem::SharedOutput:
+      return where + "\"" + entry.name + "\" would read or write a file an earlier entry also uses; skipped";
+    case NameProblem::None: break;
+  }
+  return where;
+}
+
+void reportListStatus(const OggList& list, ProgressBoard& board) {
+  switch (list.status) {
+    case ListStatus::MissingCountLine: postNotice(board, failure(kListName + " has no count line; nothing decoded")); break;
+    case ListStatus::BadCountLine: postNotice(board, failure(kListName + ": the count line is not a number; nothing decoded")); break;
+    case ListStatus::MissingNameLine:
+      postNotice(board, failure(kListName + " lists " + std::to_string(list.declaredCount) + " files but line " +
+                             std::to_string(list.lineNumber) + " is missing; nothing decoded"));
+      break;
+    case ListStatus::Ok:
+      if (list.declaredCount > kMaxListedFiles) {
+        postNotice(board, failure(kListName + " lists " + std::to_string(list.declaredCount) + " files; only the first " +
+                               std::to_string(kMaxListedFiles) + " are decoded"));
+      }
+      break;
+  }
+}
+
+std::uintmax_t fileSizeOrZero(const char* name) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(name, error);
+  return error ? 0 : size;
+}
+
+}  // namespace
+
+bool loadOggList(OggList& list, ProgressBoard& board) {
+  std::vector<unsigned char> text;
+  const ReadResult read = readWholeFile(kListName, text);
+  if (read != ReadResult::Ok) {
+    postNotice(board, failure((read == ReadResult::CannotOpen ? "Cannot open " : "Cannot read ") + kListName + "; nothing decoded"));
+    return false;
+  }
+  list = parseOggList(reinterpret_cast<const char*>(text.data()), text.size());
+  reportListStatus(list, board);
+  return list.status == ListStatus::Ok;
+}
+
+void decodeList(const OggList& list, ProgressBoard& board, int workers, const std::function<void()>& refresh) {
+  board.fileCount = list.count;
+  std::vector<std::unique_ptr<FileTask>> tasks;
+  for (int index = 0; index < list.count; ++index) {
+    const ListEntry& entry = list.entries[index];
+    board.names[index] = entry.name;
+    if (entry.problem != NameProblem::None) {
+      finishEntry(board, index, FileState::Failed, failure(describeNameProblem(entry, index + 2)));
+      continue;
+    }
+    auto task = std::make_unique<FileTask>();
+    task->index = index;
+    task->oggName = entry.name;
+    task->wavName = wavOutputName(entry.name);
+    task->workers = workers;
+    tasks.push_back(std::move(task));
+  }
+  // Largest first, so that the last file to start is a short one and no thread idles long.
+  std::vector<std::uintmax_t> sizes;
+  for (const auto& task : tasks) sizes.push_back(fileSizeOrZero(task->oggName.c_str()));
+  std::vector<std::size_t> order(tasks.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+
+  WorkQueue queue;
+  for (const std::size_t i : order) {
+    FileTask* task = tasks[i].get();
+    pushJob(queue, [task, &board, &queue] { decodeFile(*task, board, queue); }, false);
+  }
+  {
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < workers; ++i) threads.emplace_back([&queue] { runJobs(queue); });
+    while (!allFinished(board)) refresh();
+    closeQueue(queue);
+  }
+  refresh();
+}
+
+}  // namespace unpacker

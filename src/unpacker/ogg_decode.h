@@ -1,0 +1,99 @@
+#pragma once
+// Decoding one Ogg Vorbis file, held in memory, into a WAV image: the 44-byte header followed by
+// room for the first bitstream's samples plus a margin of 10000 samples, as 16-bit signed
+// little-endian PCM. A long single-stream file can be decoded in segments by several threads;
+// joinSegments proves the joined result equals one sequential pass or asks for that pass.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "unpacker/memory_source.h"
+
+namespace unpacker {
+
+inline constexpr std::int64_t kMarginSamples = 10000;
+inline constexpr int kMaxSegments = 16;
+inline constexpr std::uint32_t kProbeBytes = 4096;
+// Samples a segment must hold at least, so that opening and seeking stay a small share of its work.
+inline constexpr std::int64_t kMinSegmentSamples = 1 << 18;
+
+// A libvorbisfile decoder over a memory source. It stays in place while open, because
+// libvorbisfile keeps the address of the source.
+struct OggDecoder {
+  MemorySource source{};
+  OggVorbis_File file{};
+  bool open = false;
+
+  OggDecoder() = default;
+  OggDecoder(const OggDecoder&) = delete;
+  OggDecoder& operator=(const OggDecoder&) = delete;
+  ~OggDecoder() {
+    if (open) ov_clear(&file);
+  }
+};
+
+enum class OpenResult {
+  Ok,
+  NotVorbis,    // not an Ogg Vorbis stream at all
+  NotSeekable,
+  BadLength,    // the stream does not say how many samples it holds
+  TooLong,      // the WAV would not fit the 32-bit sizes of its header (or the caller's limit)
+  BadFormat,    // channel count and sample rate give a byte rate beyond 32 bits
+};
+
+struct StreamLayout {
+  int channels;
+  long sampleRate;
+  std::int64_t firstStreamSamples;
+  long streams;             // logical bitstreams chained in the file
+  std::uint32_t frameBytes; // bytes of one sample frame: channels x 2
+  std::uint32_t capacity;   // D: PCM bytes the buffer holds
+};
+
+struct WavImage {
+  std::unique_ptr<unsigned char[]> bytes;  // header + capacity bytes
+  std::uint32_t capacity;
+  std::uint32_t fill;
+  unsigned char* pcm() const { return bytes.get() + 44; }
+};
+
+struct SegmentPlan {
+  int count;
+  // Segment k covers samples [start[k], start[k + 1]); the last runs to the end of the stream.
+  std::array<std::int64_t, kMaxSegments + 1> start;
+};
+
+struct SegmentResult {
+  std::uint32_t bytes;  // PCM bytes written at the segment's offset
+  bool failed;          // the seek or a read reported an error
+  bool ended;           // the stream ended before the segment's limit
+  bool probeEnded;      // the stream ended inside the probe
+  std::uint32_t probeBytes;
+  std::array<unsigned char, kProbeBytes> probe;  // what follows the segment's end in the stream
+};
+
+// Opens the decoder over bytes (which must outlive it).
+OpenResult openDecoder(OggDecoder& decoder, const unsigned char* bytes, std::int32_t size);
+
+// Reads the stream information; a capacity above maxCapacity is refused as TooLong.
+OpenResult describeStream(OggDecoder& decoder, std::uint64_t maxCapacity, StreamLayout& layout);
+
+// The header with data bytes = capacity; fill 0.
+WavImage allocateWavImage(const StreamLayout& layout);
+
+// Up to `workers` equal parts for a long, clean single stream (see scanPages); otherwise one.
+SegmentPlan planSegments(const StreamLayout& layout, bool cleanStream, int workers);
+
+// Decodes segment `index` of the plan into the image; progress (may be null) grows by every read.
+void decodeSegment(OggDecoder& decoder, WavImage& image, const StreamLayout& layout, const SegmentPlan& plan,
+                   int index, SegmentResult& result, std::atomic<std::uint64_t>* progress);
+
+// True when the segments continue one another exactly and the last one ends where the stream
+// says it ends; then image.fill is their sum.
+bool joinSegments(WavImage& image, const StreamLayout& layout, const SegmentPlan& plan, const SegmentResult* results);
+
+// Sets the header's data and RIFF lengths from image.fill.
+void finishWavHeader(WavImage& image);
+
+}  // namespace unpacker

@@ -1,0 +1,59 @@
+// Fuzz target: decoding from the memory source. Any input must decode without a fault, and a
+// clean stream (the only kind the program splits) decoded in two segments must either give
+// exactly the sequential bytes or be refused by joinSegments (the program then decodes
+// sequentially). Unclean inputs are split too, to exercise seeking, without that demand.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "unpacker/ogg_decode.h"
+#include "unpacker/ogg_pages.h"
+
+namespace {
+
+// Keeps forged sample counts from asking for more memory than the fuzzer allows.
+constexpr std::uint64_t kFuzzCapacity = 16u << 20;
+
+bool decodeWith(const std::uint8_t* data, std::int32_t size, unpacker::WavImage& image,
+                const unpacker::StreamLayout& layout, const unpacker::SegmentPlan& plan, unpacker::SegmentResult* results) {
+  for (int k = 0; k < plan.count; ++k) {
+    unpacker::OggDecoder decoder;
+    if (unpacker::openDecoder(decoder, data, size) != unpacker::OpenResult::Ok) std::abort();
+    unpacker::decodeSegment(decoder, image, layout, plan, k, results[k], nullptr);
+  }
+  return plan.count == 1 || unpacker::joinSegments(image, layout, plan, results);
+}
+
+}  // namespace
+
+// libvorbisfile 1.3.7 loses its serial-number list (one long) when a header page set is
+// rejected inside ov_open_callbacks; that leak is the library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libvorbisfile.so"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const unpacker::PageSummary pages = unpacker::scanPages(data, size);
+  const auto size32 = static_cast<std::int32_t>(size);
+  unpacker::StreamLayout layout{};
+  {
+    unpacker::OggDecoder decoder;
+    if (unpacker::openDecoder(decoder, data, size32) != unpacker::OpenResult::Ok) return 0;
+    if (unpacker::describeStream(decoder, kFuzzCapacity, layout) != unpacker::OpenResult::Ok) return 0;
+  }
+  unpacker::WavImage sequential = unpacker::allocateWavImage(layout);
+  unpacker::SegmentResult whole[1];
+  decodeWith(data, size32, sequential, layout, unpacker::planSegments(layout, pages.clean, 1), whole);
+  sequential.fill = whole[0].bytes;
+  unpacker::finishWavHeader(sequential);
+  if (layout.streams != 1 || layout.firstStreamSamples < 2) return 0;
+
+  unpacker::SegmentPlan split{};
+  split.count = 2;
+  split.start = {0, layout.firstStreamSamples / 2, layout.firstStreamSamples};
+  unpacker::WavImage segmented = unpacker::allocateWavImage(layout);
+  unpacker::SegmentResult parts[2];
+  if (decodeWith(data, size32, segmented, layout, split, parts) && pages.clean) {
+    if (whole[0].failed || segmented.fill != sequential.fill) std::abort();
+    if (std::memcmp(segmented.pcm(), sequential.pcm(), sequential.fill) != 0) std::abort();
+  }
+  return 0;
+}
