@@ -9,5 +9,3 @@ vs_add_fuzzer(unpack_decode
           ${VS_UNPACKER_DIR}/memory_source.cpp ${VS_UNPACKER_DIR}/ogg_pages.cpp ${VS_UNPACKER_DIR}/wav_format.cpp
   LIBS PkgConfig::VORBISFILE
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/unpack_decode)
-# The test runner starts fuzz targets from the top of the fuzz build tree.
-set_target_properties(unpack_list unpack_decode PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
