@@ -1,0 +1,31 @@
+#pragma once
+// The two bitmap fonts: a TGA glyph sheet plus its width file each, every glyph compiled into a
+// display list that draws it and advances the pen by its width plus one unit.
+#include <array>
+
+#include "assets/font_widths.h"
+#include "assets/texture.h"
+#include "platform/gl.h"
+
+struct Font {
+  GLuint listBase = 0;  // display list of glyph i is listBase + i
+  Texture sheet;
+  GlyphTable table;
+};
+
+enum FontIndex : int { LargeFont = 0, SmallFont = 1, FontCount = 2 };
+
+struct FontSet {
+  std::array<Font, FontCount> fonts;
+};
+
+// The game's fonts, loaded once at start-up.
+FontSet& gameFonts();
+
+// Loads the large font, then the small one. A missing width file shows a message and stops
+// loading (the game goes on without the fonts not loaded); a missing sheet ends the program.
+// Fonts loaded before are replaced.
+void loadFonts(FontSet& fonts);
+
+// Deletes the sheets and display lists.
+void releaseFonts(FontSet& fonts);

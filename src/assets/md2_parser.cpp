@@ -1,0 +1,148 @@
+#include "assets/md2_parser.h"
+
+#include <bit>
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 68;
+constexpr std::int64_t kSkinBytes = 64;
+constexpr std::int64_t kTexCoordBytes = 4;
+constexpr std::int64_t kTriangleBytes = 12;
+constexpr std::int64_t kFrameHeadBytes = 40;  // scale, translate, name
+constexpr std::int64_t kFrameVertexBytes = 4;
+
+struct Md2Header {
+  std::int32_t version;
+  std::int32_t skinWidth, skinHeight;
+  std::int32_t frameSize;
+  std::int32_t skinCount, vertexCount, texCoordCount, triangleCount;
+  std::int32_t skinsOffset, texCoordsOffset, trianglesOffset, framesOffset;
+};
+
+std::uint32_t readU32(std::span<const unsigned char> file, std::size_t at) {
+  return std::uint32_t(file[at]) | std::uint32_t(file[at + 1]) << 8 | std::uint32_t(file[at + 2]) << 16 |
+         std::uint32_t(file[at + 3]) << 24;
+}
+
+std::int32_t readI32(std::span<const unsigned char> file, std::size_t at) {
+  return static_cast<std::int32_t>(readU32(file, at));
+}
+
+std::int32_t readI16(std::span<const unsigned char> file, std::size_t at) {
+  return static_cast<std::int16_t>(std::uint16_t(file[at] | file[at + 1] << 8));
+}
+
+float readFloat(std::span<const unsigned char> file, std::size_t at) { return std::bit_cast<float>(readU32(file, at)); }
+
+// The header's 17 integers: ident, version, skin width, skin height, frame size, then the counts
+// of skins, vertices, texture coordinates, triangles, commands and frames, then the offsets of
+// skins, texture coordinates, triangles, frames, commands and the end.
+Md2Header readHeader(std::span<const unsigned char> file) {
+  auto field = [&](int index) { return readI32(file, std::size_t(index) * 4); };
+  return {field(1), field(2), field(3), field(4), field(5), field(6), field(7), field(8), field(11), field(12),
+          field(13), field(14)};
+}
+
+bool regionFits(std::span<const unsigned char> file, std::int32_t offset, std::int64_t bytes) {
+  return offset >= 0 && bytes >= 0 && std::int64_t(offset) + bytes <= std::int64_t(file.size());
+}
+
+bool headerFits(const Md2Header& h, std::span<const unsigned char> file) {
+  if (h.version != kMd2Version) return false;
+  if (h.skinCount < 0 || h.vertexCount < 0 || h.texCoordCount < 0 || h.triangleCount < 0) return false;
+  if (h.frameSize > kMaxMd2FrameBytes || kFrameHeadBytes + kFrameVertexBytes * h.vertexCount > h.frameSize) {
+    return false;
+  }
+  if (h.texCoordCount > 0 && (h.skinWidth <= 0 || h.skinHeight <= 0)) return false;
+  return regionFits(file, h.skinsOffset, kSkinBytes * h.skinCount) &&
+         regionFits(file, h.texCoordsOffset, kTexCoordBytes * h.texCoordCount) &&
+         regionFits(file, h.trianglesOffset, kTriangleBytes * h.triangleCount) &&
+         regionFits(file, h.framesOffset, h.frameSize);
+}
+
+// The file's up axis (z) becomes the game's y axis, its y axis the game's negative z axis.
+std::vector<Vec3> readFirstFrame(const Md2Header& h, std::span<const unsigned char> file) {
+  const std::size_t frame = std::size_t(h.framesOffset);
+  const Vec3 scale(readFloat(file, frame), readFloat(file, frame + 4), readFloat(file, frame + 8));
+  const Vec3 translate(readFloat(file, frame + 12), readFloat(file, frame + 16), readFloat(file, frame + 20));
+  std::vector<Vec3> vertices(std::size_t(h.vertexCount));
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const unsigned char* packed = &file[frame + kFrameHeadBytes + i * kFrameVertexBytes];
+    vertices[i] = Vec3(packed[0] * scale.x + translate.x, packed[2] * scale.z + translate.z,
+                       -(packed[1] * scale.y + translate.y));
+  }
+  return vertices;
+}
+
+std::vector<Vec2> readTexCoords(const Md2Header& h, std::span<const unsigned char> file) {
+  std::vector<Vec2> texCoords(std::size_t(h.texCoordCount));
+  const float width = static_cast<float>(h.skinWidth);
+  const float height = static_cast<float>(h.skinHeight);
+  for (std::size_t i = 0; i < texCoords.size(); ++i) {
+    const std::size_t at = std::size_t(h.texCoordsOffset) + i * kTexCoordBytes;
+    texCoords[i] = Vec2(float(readI16(file, at)) / width, 1.0f - float(readI16(file, at + 2)) / height);
+  }
+  return texCoords;
+}
+
+bool indexValid(std::int32_t index, std::size_t size) { return index >= 0 && std::size_t(index) < size; }
+
+// Faces in file order; nothing when an index lies outside its array (texture-coordinate indices
+// are only used, and so only checked, when the mesh has texture coordinates).
+std::optional<std::vector<Md2Face>> readFaces(const Md2Header& h, std::span<const unsigned char> file) {
+  std::vector<Md2Face> faces(std::size_t(h.triangleCount));
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const std::size_t at = std::size_t(h.trianglesOffset) + i * kTriangleBytes;
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      faces[i].vertices[corner] = readI16(file, at + 2 * corner);
+      faces[i].texCoords[corner] = readI16(file, at + 6 + 2 * corner);
+      if (!indexValid(faces[i].vertices[corner], std::size_t(h.vertexCount))) return std::nullopt;
+      if (h.texCoordCount > 0 && !indexValid(faces[i].texCoords[corner], std::size_t(h.texCoordCount))) {
+        return std::nullopt;
+      }
+    }
+  }
+  return faces;
+}
+
+// Per vertex: S, the sum of the (unnormalised) face vectors (P0 - P2) x (P2 - P1) of every face
+// using it, and c, the number of those faces; the normal is normalise(S / -c). A vertex no face
+// uses, or whose sum is zero, gets (0, 0, 0).
+std::vector<Vec3> computeNormals(const std::vector<Vec3>& vertices, const std::vector<Md2Face>& faces) {
+  std::vector<Vec3> sums(vertices.size());
+  std::vector<int> counts(vertices.size(), 0);
+  for (const Md2Face& face : faces) {
+    const Vec3& p0 = vertices[std::size_t(face.vertices[0])];
+    const Vec3& p1 = vertices[std::size_t(face.vertices[1])];
+    const Vec3& p2 = vertices[std::size_t(face.vertices[2])];
+    const Vec3 faceVector = cross(p0 - p2, p2 - p1);
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      const std::int32_t v = face.vertices[corner];
+      const bool seenEarlierCorner = (corner > 0 && face.vertices[0] == v) || (corner > 1 && face.vertices[1] == v);
+      if (seenEarlierCorner) continue;  // a face counts once per vertex
+      sums[std::size_t(v)] = sums[std::size_t(v)] + faceVector;
+      ++counts[std::size_t(v)];
+    }
+  }
+  std::vector<Vec3> normals(vertices.size());
+  for (std::size_t i = 0; i < normals.size(); ++i) normals[i] = normalize(sums[i] / float(-counts[i]));
+  return normals;
+}
+
+}  // namespace
+
+std::optional<Md2Mesh> parseMd2(std::span<const unsigned char> file) {
+  if (file.size() < kHeaderBytes) return std::nullopt;
+  const Md2Header header = readHeader(file);
+  if (!headerFits(header, file)) return std::nullopt;
+  std::optional<std::vector<Md2Face>> faces = readFaces(header, file);
+  if (!faces) return std::nullopt;
+
+  Md2Mesh mesh;
+  mesh.vertices = readFirstFrame(header, file);
+  mesh.texCoords = readTexCoords(header, file);
+  mesh.faces = std::move(*faces);
+  mesh.normals = computeNormals(mesh.vertices, mesh.faces);
+  return mesh;
+}

@@ -1,0 +1,86 @@
+#include "assets/texture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/jpeg_decoder.h"
+#include "assets/tga_decoder.h"
+#include "platform/data_files.h"
+#include "platform/message_box.h"
+#include "shell/render_state.h"
+
+namespace {
+
+// The one place where an image failure ends the program; the path is data, never a format.
+[[noreturn]] void failImageLoad(const char* kind, std::string_view path) {
+  const std::string text = "Unable to load " + std::string(kind) + " File: " + std::string(path);
+  platform::fatalError("Error", text.c_str());
+}
+
+DecodedImage requireTga(std::string_view path) {
+  std::optional<DecodedImage> image = loadTga(path);
+  if (!image) failImageLoad("TGA", path);
+  return std::move(*image);
+}
+
+DecodedImage requireJpeg(std::string_view path) {
+  std::vector<unsigned char> file;
+  std::optional<DecodedImage> image;
+  if (platform::readDataFile(path, file)) image = decodeJpeg(file);
+  if (!image) failImageLoad("JPG", path);
+  return std::move(*image);
+}
+
+// Replaces the record's texture object with a new one holding the image.
+void installImage(Texture& texture, const DecodedImage& image) {
+  releaseTexture(texture);
+  glGenTextures(1, &texture.name);
+  bindTexture(texture.name);
+  uploadImage(image, GL_LINEAR, GL_LINEAR);
+  texture.width = image.width;
+  texture.height = image.height;
+}
+
+}  // namespace
+
+std::optional<DecodedImage> loadTga(std::string_view path) {
+  std::vector<unsigned char> file;
+  if (!platform::readDataFile(path, file)) return std::nullopt;
+  return decodeTga(file);
+}
+
+void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter) {
+  const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
+  // Rows are packed without padding, whatever their length.
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gluBuild2DMipmaps(GL_TEXTURE_2D, image.channels, image.width, image.height, format, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+  glPopClientAttrib();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+}
+
+void uploadTga(std::string_view path, GLint minFilter, GLint magFilter) {
+  uploadImage(requireTga(path), minFilter, magFilter);
+}
+
+ImageSize uploadTgaSized(std::string_view path) {
+  const DecodedImage image = requireTga(path);
+  uploadImage(image, GL_LINEAR, GL_LINEAR);
+  return {image.width, image.height};
+}
+
+void loadTgaTexture(Texture& texture, std::string_view path) { installImage(texture, requireTga(path)); }
+
+void loadJpegTexture(Texture& texture, std::string_view path) { installImage(texture, requireJpeg(path)); }
+
+void releaseTexture(Texture& texture) {
+  if (texture.name == 0) return;
+  // Deleting a bound texture unbinds it behind the bind cache's back, and the next generated
+  // name is often the same number: unbind through the cache first so it stays truthful.
+  bindTexture(0);
+  glDeleteTextures(1, &texture.name);
+  texture.name = 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Textures: TGA and JPEG data files decoded and uploaded as OpenGL 2D textures with a full
+// mipmap chain. A missing or undecodable image ends the program with a message naming the file
+// (every listed image must be present; there is no fallback art).
+#include <optional>
+#include <string_view>
+
+#include "assets/decoded_image.h"
+#include "platform/gl.h"
+
+struct Texture {
+  GLuint name = 0;  // OpenGL texture object, 0 when none
+  // Image size in pixels; set by the JPEG load and the sized TGA load.
+  int width = 0;
+  int height = 0;
+};
+
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Reads and decodes a TGA data file; nothing when it is missing or not a TGA we can decode.
+std::optional<DecodedImage> loadTga(std::string_view path);
+
+// Decode a TGA and upload it into the texture object that is currently bound.
+void uploadTga(std::string_view path, GLint minFilter, GLint magFilter);
+// As uploadTga with linear filtering; returns the image size.
+ImageSize uploadTgaSized(std::string_view path);
+
+// The whole TGA sequence: the record's old name released, a new one generated and bound, the
+// image uploaded with linear filtering and its size recorded.
+void loadTgaTexture(Texture& texture, std::string_view path);
+
+// The same for a JPEG, always uploaded as RGB.
+void loadJpegTexture(Texture& texture, std::string_view path);
+
+// Deletes the record's texture object, if any, and clears the name.
+void releaseTexture(Texture& texture);
+
+// Builds the full mipmap chain of an image into the bound texture and sets its filters.
+void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter);

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "asset_fixtures.h"
+#include "assets/texture.h"
+#include "platform/data_files.h"
+#include "shell/render_state.h"
+
+namespace {
+
+using asset_fixtures::Bytes;
+using asset_fixtures::tgaHeader;
+using asset_fixtures::writeFile;
+
+constexpr int kUncompressed = 2;
+
+Bytes tga(int width, int height, int depth, const Bytes& stored) {
+  Bytes file = tgaHeader(kUncompressed, width, height, depth);
+  file.insert(file.end(), stored.begin(), stored.end());
+  return file;
+}
+
+// Level 0 of the bound texture as RGBA bytes.
+Bytes boundTexels(int width, int height) {
+  Bytes texels(std::size_t(width) * std::size_t(height) * 4);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  return texels;
+}
+
+GLint boundLevelParameter(GLint level, GLenum parameter) {
+  GLint value = -1;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, level, parameter, &value);
+  return value;
+}
+
+class TextureUpload : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = asset_fixtures::freshDataDirectory("textures");
+    platform::setDataDirectory(dir_);
+  }
+  std::string path(const std::string& gamePath) const { return dir_ + "/" + gamePath; }
+
+  std::string dir_;
+};
+
+// 2 x 2 pixels of three bytes make rows of 6 bytes: the upload must not assume 4-byte rows.
+TEST_F(TextureUpload, UploadsTwentyFourBitsAsRgbAndThirtyTwoBitsAsRgbaRowForRow) {
+  writeFile(path("Pics/rgb.tga"), tga(2, 2, 24, {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30}));
+  writeFile(path("Pics/rgba.tga"), tga(2, 2, 32, {255, 0, 0, 0, 0, 255, 0, 85, 0, 0, 255, 170, 10, 20, 30, 255}));
+  Texture rgb, rgba;
+  loadTgaTexture(rgb, "Pics/rgb.tga");
+  loadTgaTexture(rgba, "Pics/rgba.tga");
+
+  EXPECT_EQ(rgb.width, 2);
+  EXPECT_EQ(rgb.height, 2);
+  bindTexture(rgb.name);
+  EXPECT_EQ(boundLevelParameter(0, GL_TEXTURE_ALPHA_SIZE), 0);
+  EXPECT_EQ(boundTexels(2, 2), (Bytes{0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 30, 20, 10, 255}));
+  bindTexture(rgba.name);
+  EXPECT_GT(boundLevelParameter(0, GL_TEXTURE_ALPHA_SIZE), 0);
+  EXPECT_EQ(boundTexels(2, 2), (Bytes{0, 0, 255, 0, 0, 255, 0, 85, 255, 0, 0, 170, 30, 20, 10, 255}));
+  releaseTexture(rgb);
+  releaseTexture(rgba);
+  EXPECT_EQ(rgb.name, 0u);
+}
+
+TEST_F(TextureUpload, PlainUploadFillsTheBoundTextureWithAFullMipmapChainAndTheFilters) {
+  writeFile(path("Pics/grey.tga"), tga(4, 4, 24, Bytes(48, 128)));
+  Texture texture;
+  glGenTextures(1, &texture.name);
+  bindTexture(texture.name);
+  uploadTga("Pics/grey.tga", GL_NEAREST, GL_LINEAR);
+
+  EXPECT_EQ(texture.width, 0);  // the plain upload records no size
+  EXPECT_EQ(boundLevelParameter(2, GL_TEXTURE_WIDTH), 1);
+  GLint minFilter = 0, magFilter = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+  EXPECT_EQ(minFilter, GL_NEAREST);
+  EXPECT_EQ(magFilter, GL_LINEAR);
+  EXPECT_EQ(uploadTgaSized("Pics/GREY.TGA").width, 4);  // found whatever the case
+  releaseTexture(texture);
+}
+
+// Deleting a texture frees its name, which a driver may hand out again at once: binding that
+// number through the bind cache must then still reach OpenGL, or the next upload lands in
+// texture 0.
+TEST_F(TextureUpload, ReloadingARecordReplacesItsImageAndKeepsTheBindCacheTruthful) {
+  writeFile(path("Pics/red.tga"), tga(1, 1, 24, {0, 0, 255}));
+  writeFile(path("Pics/blue.tga"), tga(1, 1, 24, {255, 0, 0}));
+  Texture texture;
+  loadTgaTexture(texture, "Pics/red.tga");
+  loadTgaTexture(texture, "Pics/blue.tga");
+  bindTexture(0);
+  bindTexture(texture.name);
+  EXPECT_EQ(boundTexels(1, 1), (Bytes{0, 0, 255, 255}));
+
+  const GLuint freed = texture.name;
+  releaseTexture(texture);
+  bindTexture(freed);  // what binding a newly generated texture of the same number does
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(GLuint(bound), freed);
+  bindTexture(0);
+}
+
+TEST_F(TextureUpload, AnImageThatCannotBeLoadedEndsTheProgramWithItsMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  writeFile(path("Pics/grey8.tga"), tga(1, 1, 8, {7}));
+  writeFile(path("Pics/broken.jpg"), Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0});
+  Texture texture;
+  EXPECT_EXIT(uploadTga("Pics/missing.tga", GL_LINEAR, GL_LINEAR), testing::ExitedWithCode(1),
+              "Unable to load TGA File: Pics/missing.tga");
+  EXPECT_EXIT(uploadTgaSized("Pics/grey8.tga"), testing::ExitedWithCode(1), "Unable to load TGA File: Pics/grey8.tga");
+  EXPECT_EXIT(loadJpegTexture(texture, "Pics/map_bck.jpg"), testing::ExitedWithCode(1),
+              "Unable to load JPG File: Pics/map_bck.jpg");
+  EXPECT_EXIT(loadJpegTexture(texture, "Pics/broken.jpg"), testing::ExitedWithCode(1),
+              "Unable to load JPG File: Pics/broken.jpg");
+}
+
+}  // namespace
