@@ -8,25 +8,13 @@
 #include "platform/message_box.h"
 #include "platform/sdl_window.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace platform {
 namespace {
-
-// In sanitised builds the GL driver's own start-up allocations, which it never frees and which
-// outlive the driver's unloading at exit, are kept out of the leak report.
-struct DriverAllocationsIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-  DriverAllocationsIgnored() { __lsan_disable(); }
-  ~DriverAllocationsIgnored() { __lsan_enable(); }
-#endif
-};
 
 SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
 bool gHeadless = false;
+bool gLibraryHeld = false;
 
 bool hasWindowSystem() {
   const char* x11 = std::getenv("DISPLAY");
@@ -59,7 +47,6 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   } else if (!hasWindowSystem()) {
     return {DisplayFailure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set"};
   }
-  [[maybe_unused]] DriverAllocationsIgnored driverAllocations;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failWith(DisplayFailure::VideoInit);
   // SDL quietly falls back to its offscreen driver when no window system answers.
   if (!gHeadless && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
@@ -68,6 +55,9 @@ DisplayResult openDisplay(const DisplayConfig& config) {
     return result;
   }
   requestContextAttributes();
+  // Holding our own reference to the GL library keeps the driver loaded until the process ends,
+  // even after the window is destroyed, so nothing it allocated outlives its code.
+  if (!gLibraryHeld) gLibraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
 
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (!gHeadless) flags |= config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;

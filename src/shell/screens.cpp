@@ -1,5 +1,7 @@
 #include "shell/screens.h"
 
+#include "audio/sound_settings.h"
+#include "flow/current_game.h"
 #include "platform/gl.h"
 #include "render/fade.h"
 #include "shell/frame_clock.h"
@@ -44,6 +46,11 @@ bool isPlayScreen(int screen) { return screen == Playing || screen == ResumeGame
 void afterPlayFrame() {
   if (gShell.returnToMenu && screenDark()) {
     gShell.screen = MainMenu;
+    enterScreen();
+  } else if (currentGame().levelIndex > 13) {
+    // The fourteenth mission was won and the picture is already dark: no fifteenth level.
+    gShell.screen = Ending;
+    audio::soundSettings.musicOn = true;
     enterScreen();
   } else if ((gShell.screen == ResumeGame || gShell.screen == SurvivalResult) && screenDark()) {
     enterScreen();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "art/image_io.h"
 #include "art/mesh.h"
 #include "art/models.h"
@@ -23,9 +25,12 @@ namespace {
 using namespace contentgen::art;
 namespace fs = std::filesystem;
 
+// Each test process has its own scratch folder: ctest runs the tests of this file in parallel.
 std::string scratchDir() {
   const char* tmp = std::getenv("VS_TEST_TMP");
-  return (fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "contentgen_art").string();
+  return (fs::path(tmp ? tmp : fs::temp_directory_path().string()) /
+          ("contentgen_art-" + std::to_string(::getpid())))
+      .string();
 }
 
 bool generateArt(const std::string& dir) {
@@ -35,8 +40,13 @@ bool generateArt(const std::string& dir) {
 
 class ArtFiles : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { generated_ = generateArt(dir()); }
-  static std::string dir() { return scratchDir() + "/first"; }
+  // The files the build wrote into its data directory, or a fresh generation without one.
+  static void SetUpTestSuite() { generated_ = buildData() ? fs::exists(dir() + "/Pics") : generateArt(dir()); }
+  static const char* buildData() {
+    const char* data = std::getenv("VS_DATA_DIR");
+    return data && fs::exists(data) ? data : nullptr;
+  }
+  static std::string dir() { return buildData() ? buildData() : scratchDir() + "/first"; }
   static std::string pic(const std::string& name) { return dir() + "/Pics/" + name; }
   void SetUp() override { ASSERT_TRUE(generated_); }
   static bool generated_;
@@ -324,7 +334,7 @@ TEST_F(ArtFiles, TwoRunsWriteIdenticalBytes) {
   const std::string second = scratchDir() + "/second";
   ASSERT_TRUE(generateArt(second));
   size_t files = 0;
-  for (const auto& e : fs::recursive_directory_iterator(dir())) {
+  for (const auto& e : fs::recursive_directory_iterator(dir() + "/Pics")) {
     if (!e.is_regular_file()) continue;
     const fs::path twin = fs::path(second) / fs::relative(e.path(), dir());
     ASSERT_TRUE(fs::exists(twin)) << twin;

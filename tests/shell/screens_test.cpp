@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "audio/sound_settings.h"
+#include "flow/current_game.h"
 #include "render/fade.h"
 #include "shell/frame_clock.h"
 #include "shell/input.h"
@@ -112,6 +114,21 @@ TEST_F(ScreenMachine, AMinimisedWindowRunsNoFrame) {
   hooks.finished = [](long frames) { return frames >= 3; };
   runMainLoop(hooks);
   EXPECT_EQ(framesRun, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenMachine, WinningTheLastMissionSwitchesToTheEndingInTheSameFrame) {
+  gShell.screen = gShell.pendingScreen = Playing;
+  setScreenFrame(Playing, [] { currentGame().levelIndex = 14; });
+  audio::soundSettings.musicOn = false;
+  runFrame();
+  EXPECT_EQ(gShell.screen, Ending);
+  EXPECT_TRUE(audio::soundSettings.musicOn);
+  EXPECT_EQ(gEntered, std::vector<int>{Ending});
+  currentGame().levelIndex = 0;
 }
 
 }  // namespace
