@@ -1,5 +1,6 @@
 #include "combat/player_ship.h"
 
+#include "flow/current_game.h"
 #include "flow/degree_tables.h"
 
 PlayerShip gPlayer;
@@ -9,3 +10,7 @@ void setPlayerHeading(PlayerShip& player, float heading) {
   player.heading = heading;
   player.direction = Vec3(-gSinTable[index] / 100.0f, gCosTable[index] / 100.0f, 0.0f);
 }
+
+bool playerCloaked(const PlayerShip& player, int race) { return race == BlackFaith && player.abilityActive != 0; }
+
+bool turboRunning(const PlayerShip& player, int race) { return race == Earth && player.abilityActive != 0; }

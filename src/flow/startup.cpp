@@ -1,7 +1,15 @@
 #include "flow/startup.h"
 
+#include "assets/font.h"
+#include "audio/sound_catalogue.h"
+#include "audio/sound_table.h"
+#include "flow/current_game.h"
 #include "flow/degree_tables.h"
+#include "flow/gameplay_frame.h"
+#include "flow/shared_art.h"
+#include "platform/display.h"
 #include "platform/gl.h"
+#include "render/primitives.h"
 #include "shell/frame_clock.h"
 #include "shell/input.h"
 #include "shell/render_state.h"
@@ -16,14 +24,24 @@ constexpr RenderState kStartState{true, true, true, false, true, false, GL_SRC_A
 }  // namespace
 
 bool startUp() {
+  if (!audio::initSound(platform::displayHeadless())) return false;
+  audio::loadSoundCatalogue();
   initRenderState(kStartState);
   initKeyboard();
   initController();
+  loadSharedArt();
+  createSharedQuadric();
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   buildDegreeTables();
   glEnable(GL_LINE_SMOOTH);
+  fillClassSkins();
+  compileDisplayLists();
   resetFrameClock();
   gShell.screen = MainMenu;
+  currentGame().race = BlackFaith;
   gInputSettings.controlType = 1;
+  loadFonts(gameFonts());
+  registerGameplayFrame();
   enterScreen();
   return true;
 }

@@ -1,3 +1,17 @@
 #include "flow/teardown.h"
 
-void exitTeardown() {}
+#include "assets/font.h"
+#include "audio/sound_table.h"
+#include "flow/shared_art.h"
+#include "platform/display.h"
+#include "render/primitives.h"
+
+void exitTeardown() {
+  // GL objects go while the context still exists; a run that never opened one has none.
+  if (platform::displayOpen()) {
+    releaseSharedArt();
+    releaseFonts(gameFonts());
+    destroySharedQuadric();
+  }
+  audio::releaseSounds();
+}

@@ -2,7 +2,10 @@
 
 #include <fstream>
 
+#include "combat/player_ship.h"
+#include "combat/ship.h"
 #include "render/fade.h"
+#include "render/particles.h"
 #include "shell/controller_state.h"
 #include "shell/frame_timing.h"
 #include "shell/input.h"
@@ -33,7 +36,7 @@ nlohmann::json inputJson(const InputTrace& trace) {
   nlohmann::json keysSeen = nlohmann::json::array();
   for (int code = 0; code < 256; ++code) {
     if (gKeyboard.held(code)) keysDown.push_back(code);
-    if (trace.keysSeen.test(size_t(code))) keysSeen.push_back(code);
+    if (trace.keysSeen.test(std::size_t(code))) keysSeen.push_back(code);
   }
   return {{"mouse", {{"x", gMouse.x}, {"y", gMouse.y}, {"left", gMouse.leftDown}, {"right", gMouse.rightDown},
                      {"middle", gMouse.middleDown}}},
@@ -41,6 +44,38 @@ nlohmann::json inputJson(const InputTrace& trace) {
           {"keysDown", keysDown},
           {"keysSeen", keysSeen},
           {"controller", {{"x", gController.x}, {"y", gController.y}}}};
+}
+
+nlohmann::json playerJson() {
+  return {{"x", gPlayer.position.x},           {"y", gPlayer.position.y},
+          {"heading", gPlayer.heading},        {"hitPoints", gPlayer.hitPoints},
+          {"maxHitPoints", gPlayer.maxHitPoints}, {"shield", gPlayer.shield},
+          {"maxShield", gPlayer.maxShield},    {"energy", gPlayer.energy},
+          {"ammo", gPlayer.ammo},              {"selectedBonus", gPlayer.selectedBonus}};
+}
+
+const char* roleName(int role) {
+  switch (role) {
+    case ShipRole::Normal: return "Normal";
+    case ShipRole::Asteroid: return "Asteroid";
+    case ShipRole::Stationary: return "Stationary";
+    case ShipRole::Boss: return "Boss";
+    default: return "Other";
+  }
+}
+
+nlohmann::json shipsJson() {
+  nlohmann::json byTeam = nlohmann::json::object();
+  nlohmann::json byClass = nlohmann::json::object();
+  nlohmann::json byRole = nlohmann::json::object();
+  auto count = [](nlohmann::json& table, const std::string& key) { table[key] = table.value(key, 0) + 1; };
+  for (const Ship& ship : gShips.ships) {
+    if (freeSlot(ship)) continue;
+    count(byTeam, std::to_string(ship.team));
+    count(byClass, std::to_string(ship.shipClass));
+    count(byRole, roleName(ship.role));
+  }
+  return {{"live", liveShipCount(gShips)}, {"byTeam", byTeam}, {"byClass", byClass}, {"byRole", byRole}};
 }
 
 }  // namespace
@@ -51,6 +86,9 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
       {"screen", screenName(gShell.screen)},
       {"fade", {{"level", gFade.level}, {"mode", fadeModeName(gFade.mode)}}},
       {"input", inputJson(trace)},
+      {"player", playerJson()},
+      {"ships", shipsJson()},
+      {"particles", gParticles.count},
       {"timing",
        {{"frameMs", summaryJson(gFrameTiming.frameMs)},
         {"simMs", summaryJson(gFrameTiming.simMs)},

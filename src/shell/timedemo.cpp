@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "flow/timedemo_scenes.h"
 #include "shell/frame_timing.h"
 
 namespace {
@@ -12,6 +13,11 @@ void setupIdle() {}
 
 constexpr TimedemoScene kScenes[] = {
     {"idle", "the first screen after start-up, untouched", setupIdle, 600, 10},
+    {"arena", "the Earth ship among a dozen ships of every class, a few hundred particles", setupArenaEarth, 600, 10},
+    {"arena-vudariian", "the arena flown by the Vudariian ship", setupArenaVudariian, 600, 10},
+    {"arena-blackfaith", "the arena flown by the Black Faith ship", setupArenaBlackFaith, 600, 10},
+    {"arena-lords", "the arena flown by the Lords of Polis ship", setupArenaLords, 600, 10},
+    {"stress", "all 400 ship slots live and 6000 particles", setupStress, 300, 10},
 };
 
 }  // namespace

@@ -1,0 +1,36 @@
+// One update of a full pool of 6000 moving particles (no hooks): the simulation share of the
+// particle pass in the stress scene.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "render/particles.h"
+#include "render/random.h"
+
+namespace {
+
+void BM_UpdateFullPool(benchmark::State& state) {
+  auto load = std::make_unique<ParticleSystem>();
+  auto pool = std::make_unique<ParticleSystem>();
+  clearParticles(*load);
+  resetGameRand();
+  for (int i = 0; i < ParticleCapacity; ++i) {
+    emit(*load, {randomStep(-45.0f, 45.0f, 0.1f), randomStep(-33.0f, 33.0f, 0.1f), 0.0f}, {0.3f, -0.2f, 0.0f}, 0.8f,
+         1.0f, 0.8f, 0.5f, 0.8f, 0.0f, 3.0f, 1.5f, 1.0f, randomStep(10.0f, 300.0f, 1.0f), true, true, true, true, true,
+         0, 0, i % 2, PlainGlow, 0.0f);
+  }
+  ParticleStep step;
+  step.frameStep = 64.0;  // a 16 ms frame
+  step.unscaledStep = 64.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    *pool = *load;
+    state.ResumeTiming();
+    updateParticles(*pool, step);
+    benchmark::DoNotOptimize(pool->count);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_UpdateFullPool)->Unit(benchmark::kMicrosecond);

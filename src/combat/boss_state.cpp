@@ -1,0 +1,3 @@
+#include "combat/boss_state.h"
+
+BossState gBoss;

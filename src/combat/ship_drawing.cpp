@@ -1,0 +1,262 @@
+#include "combat/ship_drawing.h"
+
+#include "combat/boss_state.h"
+#include "combat/player_ship.h"
+#include "flow/current_game.h"
+#include "flow/gameplay_state.h"
+#include "flow/shared_art.h"
+#include "render/colour.h"
+#include "render/frustum.h"
+#include "render/materials.h"
+#include "render/primitives.h"
+#include "shell/frame_clock.h"
+#include "shell/render_state.h"
+
+namespace {
+
+// Ships are solid models: depth-tested so their own faces sort, lit, normally blended.
+constexpr RenderState kShipState{true, true, true, false, true, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false,
+                                 GL_CCW};
+constexpr RenderState kCloakedAllyState{true, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+constexpr RenderState kUnlitBossState{false, true, true, false, true, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                      false, GL_CCW};
+// Bubbles and glows add light; bars are flat colour.
+constexpr RenderState kGlowState{false, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+constexpr RenderState kBarState{false, true, false, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false,
+                                GL_CCW};
+
+constexpr int kShipMaterial = 4;
+constexpr int kFlashMaterial = 16;
+constexpr int kRockSkinClass = 4;  // asteroids wear the avenger skin
+constexpr float kAsteroidScale = 0.2f;
+constexpr float kBarLength = 4.0f;
+constexpr float kBossBarLength = 14.0f;
+
+struct Bubble {
+  float red, green, blue, scale;
+};
+
+constexpr Bubble kClassBubbles[kClassCount] = {
+    {0.5f, 0.5f, 0.5f, 1.0f},  {0.9f, 0.1f, 0.9f, 1.05f}, {0.1f, 0.8f, 0.1f, 1.2f}, {1.0f, 0.9f, 0.2f, 1.1f},
+    {1.0f, 0.9f, 0.2f, 1.95f}, {0.5f, 0.5f, 0.5f, 1.2f},  {0.6f, 0.1f, 0.6f, 1.1f}, {0.6f, 0.1f, 0.6f, 1.1f},
+    {0.6f, 0.1f, 0.6f, 4.3f},  {0.9f, 0.0f, 0.9f, 12.0f},
+};
+// The player's bubble by side.
+constexpr Bubble kSideBubbles[RaceCount] = {
+    {0.5f, 0.5f, 0.5f, 1.0f}, {0.9f, 0.1f, 0.9f, 1.05f}, {0.1f, 0.8f, 0.1f, 1.2f}, {1.0f, 0.9f, 0.2f, 1.1f}};
+
+constexpr BarColour kBlue{0.2f, 0.4f, 1.0f};
+constexpr BarColour kGreen{0.2f, 0.9f, 0.2f};
+constexpr BarColour kYellow{1.0f, 0.9f, 0.1f};
+constexpr BarColour kRed{1.0f, 0.15f, 0.1f};
+
+bool shieldUp(const Ship& ship) { return ship.shield > 0; }
+
+void drawAsteroid(const Ship& ship) {
+  bindTexture(gShipClassSkins[kRockSkinClass]);
+  pushMatrix();
+  translate(ship.position.x, ship.position.y, 0);
+  scale(kAsteroidScale, kAsteroidScale, kAsteroidScale);
+  glCallList(gSphereList);
+  popMatrix();
+}
+
+// Bosses of the later levels and of two sides are lit (flashing when hit); the others glow grey
+// with the shared pulse, brighter and blinking when badly damaged.
+void drawBoss(Ship& ship) {
+  const CurrentGame& game = currentGame();
+  const bool lit = game.race == LordsOfPolis || game.race == BlackFaith || game.levelIndex >= 10;
+  if (lit) {
+    if (ship.hullFlash >= 1) {
+      setMaterial(kFlashMaterial, GL_FRONT);
+      ship.hullFlash = int(ship.hullFlash - gFrameClock.frameStep);
+    }
+  } else {
+    setRenderState(kUnlitBossState);
+    const bool weak = ship.hitPoints <= ship.maxHitPoints / 4;
+    const float c = weak ? 0.5f + gPlay.pulse : 0.75f + 0.5f * gPlay.pulse;
+    setColor(c, c, c, 1);
+  }
+  pushMatrix();
+  translate(ship.position.x, ship.position.y, gBoss.height);
+  bindTexture(gShipClassSkins[kBossClass]);
+  if ((game.race == Vudariian || game.race == BlackFaith) && game.levelIndex >= 11) {
+    rotate(70, 1, 0, 0);
+    rotate(gPlay.slowSpin, 0, 1, 0);
+  } else if (game.race == LordsOfPolis || (game.race == BlackFaith && game.levelIndex < 10)) {
+    rotate(gPlay.mediumSpin, 0, 1, 0);
+  } else {
+    rotate(gPlay.slowSpin, 0, 0, 1);
+  }
+  glCallList(gShipClassLists[kBossClass]);
+  popMatrix();
+  setRenderState(kShipState);
+  setMaterial(kShipMaterial, GL_FRONT);
+}
+
+void drawBubble(const Bubble& bubble, float alpha, float spin) {
+  setColor(bubble.red, bubble.green, bubble.blue, alpha);
+  scale(bubble.scale, bubble.scale, bubble.scale);
+  rotate(spin, 1, 1, 1);
+  bindTexture(gArt.shield.name);
+  glCallList(gBubbleList);
+}
+
+void fadeAndDrawBubble(Ship& ship, double step) {
+  if (!gPlay.paused) {
+    ship.shieldFlash -= float(0.0002 * step);
+    ship.shieldSpin += float(0.1 * step);
+    if (ship.shieldSpin > 360) ship.shieldSpin -= 360;
+  }
+  if (!ship.inView) return;
+  setRenderState(kGlowState);
+  pushMatrix();
+  translate(ship.position.x, ship.position.y, ship.shipClass == kBossClass ? gBoss.height : 0);
+  drawBubble(kClassBubbles[ship.shipClass], ship.shieldFlash, ship.shieldSpin);
+  popMatrix();
+}
+
+void cornerColour(bool shield, bool far, bool top) {
+  if (shield) {
+    if (far) setColor(0.1f, 1, 0.1f, 1);
+    else if (top) setColor(0.1f, 0.5f, 1, 1);
+    else setColor(0.1f, 0.1f, 1, 1);
+  } else {
+    if (far) setColor(1, 1, 0.1f, 0.5f);
+    else if (top) setColor(0.5f, 0.1f, 0.1f, 0.5f);
+    else setColor(1, 0.1f, 0.1f, 0.5f);
+  }
+}
+
+void drawStatusBar(const Ship& ship) {
+  const bool boss = ship.shipClass == kBossClass;
+  const float offset = boss ? ship.hitRadius / 2 : ship.hitRadius;
+  const float u = statusBarLength(ship);
+  const bool shield = shieldUp(ship);
+  setRenderState(kBarState);
+  pushMatrix();
+  translate(ship.position.x - offset, ship.position.y - offset - 0.8f, 0);
+  const BarColour frame = barFrameColour(ship.shipClass);
+  setColor(frame.red, frame.green, frame.blue, 0.9f);
+  drawRect(-0.2f, -0.2f, u + 0.4f, 0.7f);
+  glBegin(GL_TRIANGLE_FAN);
+  glNormal3f(0, 0, 1);
+  cornerColour(shield, false, false);
+  glVertex3f(0, 0, 0);
+  cornerColour(shield, false, true);
+  glVertex3f(0, 0.4f, 0);
+  cornerColour(shield, true, true);
+  glVertex3f(u, 0.4f, 0);
+  cornerColour(shield, true, false);
+  glVertex3f(u, 0, 0);
+  glEnd();
+  popMatrix();
+}
+
+}  // namespace
+
+void beginShipPass() {
+  setRenderState(kShipState);
+  setMaterial(kShipMaterial, GL_FRONT);
+}
+
+void drawShip(Ship& ship) {
+  if (ship.role == ShipRole::Asteroid) return drawAsteroid(ship);
+  if (ship.role == ShipRole::Boss) return drawBoss(ship);
+  if (ship.cloaked && ship.team != 0) return;
+  pushMatrix();
+  translate(ship.position.x, ship.position.y, 0);
+  if (ship.heading >= 0 && ship.heading <= 360) rotate(ship.heading, 0, 0, 1);
+  bindTexture(gShipClassSkins[ship.shipClass]);
+  if (ship.cloaked) setRenderState(kCloakedAllyState);
+  glCallList(gShipClassLists[ship.shipClass]);
+  if (ship.cloaked) setRenderState(kShipState);
+  popMatrix();
+}
+
+void drawShipsInView(ShipTable& table) {
+  beginShipPass();
+  for (Ship& ship : table.ships) {
+    if (freeSlot(ship)) continue;
+    const float margin = ship.role == ShipRole::Boss ? 25.0f : 0.0f;
+    ship.inView = sphereVisible(gFrustum, ship.position.x, ship.position.y, ship.position.z, ship.radius + margin);
+    if (ship.inView) drawShip(ship);
+  }
+}
+
+BarColour barFrameColour(int shipClass) {
+  switch (shipClass) {
+    case 0: case 5: return kBlue;
+    case 1: case 6: case 7: case 8: return kGreen;
+    case 2: return kYellow;
+    default: return kRed;  // 3, 4 and the boss
+  }
+}
+
+float statusBarLength(const Ship& ship) {
+  const float full = ship.shipClass == kBossClass ? kBossBarLength : kBarLength;
+  if (shieldUp(ship)) return ship.maxShield > 0 ? ship.shield / ship.maxShield * full : 0;
+  return ship.maxHitPoints > 0 ? ship.hitPoints / ship.maxHitPoints * full : 0;
+}
+
+void drawShieldsAndBars(ShipTable& table) {
+  const double step = gFrameClock.frameStep;
+  for (Ship& ship : table.ships) {
+    if (freeSlot(ship)) continue;
+    if (ship.shieldFlash > 0 && shieldUp(ship)) fadeAndDrawBubble(ship, step);
+    if (ship.inView && ship.role != ShipRole::Asteroid && !(ship.cloaked && ship.team != 0)) drawStatusBar(ship);
+  }
+}
+
+void drawPlayerShip() {
+  const int race = currentGame().race;
+  const double step = gFrameClock.frameStep;
+  pushMatrix();
+  translate(gPlayer.position.x, gPlayer.position.y, 0);
+  rotate(gPlayer.heading, 0, 0, 1);
+  GLuint skin = gShipClassSkins[race];
+  if (playerCloaked(gPlayer, race)) {
+    if (gPlayer.cloakShimmer > 0) gPlayer.cloakShimmer -= float(0.0008 * step);
+    const float shimmer = gPlayer.cloakShimmer;
+    const GLfloat specular[4] = {0.774597f, 0.774597f, 0.774597f, shimmer + 0.3f};
+    const GLfloat ambient[4] = {0.1f, 0.1f, 0.1f, shimmer + 0.5f};
+    const GLfloat diffuse[4] = {0.4f, 0.4f, 0.4f, shimmer + 0.5f};
+    setRenderState(kShipState);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+    glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    glMaterialf(GL_FRONT, GL_SHININESS, 76.8f);
+    setMaterial(0, GL_FRONT);  // the preset memory no longer matches what GL holds
+  } else {
+    beginShipPass();
+  }
+  if (gPlay.invincibilityTimer > 0) {
+    setMaterial(kFlashMaterial, GL_FRONT);
+    skin = gArt.shield.name;
+  }
+  bindTexture(skin);
+  glCallList(gShipClassLists[race]);
+  popMatrix();
+  setMaterial(kShipMaterial, GL_FRONT);
+}
+
+void drawPlayerShield() {
+  if (!(gPlayer.shieldFlash > 0 && gPlayer.shield > 0 && gPlay.deathTimer == 0)) return;
+  const double step = gPlay.unscaledStep;
+  gPlayer.shieldFlash -= float(0.0002 * step);
+  gPlayer.shieldSpin += float(0.1 * step);
+  if (gPlayer.shieldSpin >= 360) gPlayer.shieldSpin -= 360;
+  setRenderState(kGlowState);
+  pushMatrix();
+  translate(gPlayer.position.x, gPlayer.position.y, 0);
+  drawBubble(kSideBubbles[currentGame().race], gPlayer.shieldFlash, gPlayer.shieldSpin);
+  popMatrix();
+}
+
+void drawInvincibilityGlow() {
+  if (gPlay.invincibilityTimer <= 0) return;
+  setRenderState(kGlowState);
+  bindTexture(gArt.sphere.name);
+  setColor(0.8f, 0.8f, 0.4f, 0.3f + gPlay.pulse / 4);
+  drawCentredRect(gPlayer.position.x, gPlayer.position.y, 0, 11, 11);
+}

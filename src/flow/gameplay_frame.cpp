@@ -1,0 +1,261 @@
+#include "flow/gameplay_frame.h"
+
+#include <algorithm>
+
+#include "assets/font.h"
+#include "assets/text.h"
+#include "audio/sound_playback.h"
+#include "combat/flight.h"
+#include "combat/player_ship.h"
+#include "combat/ship.h"
+#include "combat/ship_drawing.h"
+#include "flow/current_game.h"
+#include "flow/gameplay_state.h"
+#include "flow/shared_art.h"
+#include "missions/mission.h"
+#include "platform/gl.h"
+#include "render/backdrop.h"
+#include "render/colour.h"
+#include "render/fade.h"
+#include "render/frustum.h"
+#include "render/particles.h"
+#include "render/primitives.h"
+#include "render/star_field.h"
+#include "shell/frame_clock.h"
+#include "shell/frame_timing.h"
+#include "shell/input.h"
+#include "shell/render_state.h"
+#include "shell/screens.h"
+
+namespace {
+
+constexpr RenderState kSkyState{false, false, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false,
+                                GL_CCW};
+constexpr RenderState kMessageState{false, true, true, true, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true,
+                                    GL_CW};
+
+constexpr float kCameraHeight = 80.0f;
+constexpr float kSkyTravel = 4000.0f;  // camera travel per sky texture width
+constexpr int kLastCampaignLevel = 13;
+
+void clearEmission() {
+  const GLfloat black[4] = {0, 0, 0, 1};
+  glMaterialfv(GL_FRONT, GL_EMISSION, black);
+}
+
+// Both outcomes fade out, close the briefing for good and stop Time Distortion.
+void beginMissionEnd() {
+  startFade(FadeMode::FadeOut);
+  clearEmission();
+  gPlay.timeDistortionTimer = 0;
+  gMission.briefingProgress = gMission.lineCount + 1;
+}
+
+// A won mission holds the hull while it fades; once dark the campaign moves on.
+void finishWonMission(double step) {
+  beginMissionEnd();
+  if (!screenDark()) {
+    gPlay.cameraLift += float(1.5 * 0.01 * step);
+    if (gPlayer.hitPoints < 100) gPlayer.hitPoints = 100;
+    return;
+  }
+  CurrentGame& game = currentGame();
+  advanceLevel(game);
+  if (game.levelIndex <= kLastCampaignLevel) gMission.attempt = 0;
+}
+
+// False when the frame must end at once (a lost Survival game leaves for its result screen).
+bool finishLostMission(double step) {
+  beginMissionEnd();
+  if (!screenDark()) {
+    gPlay.cameraLift += float(0.015 * step);
+    return true;
+  }
+  if (!currentGame().survival) return true;
+  gShell.screen = SurvivalResult;
+  return false;
+}
+
+bool handleMissionEnd(double step) {
+  if (gMission.complete) finishWonMission(step);
+  else if (gMission.failed) return finishLostMission(step);
+  return true;
+}
+
+void placeCamera() {
+  gPlay.cameraEye = Vec3(gPlayer.position.x, gPlayer.position.y, kCameraHeight + gPlay.cameraLift);
+  gPlay.cameraTarget = Vec3(gPlayer.position.x, gPlayer.position.y, 0);
+  enableDepthWrite();
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+  const Vec3& eye = gPlay.cameraEye;
+  const Vec3& at = gPlay.cameraTarget;
+  gluLookAt(eye.x, eye.y, eye.z, at.x, at.y, at.z, 0, 1, 0);
+}
+
+// The sky scrolls one texture width per 4000 units of camera travel.
+void drawSky() {
+  enterOverlay();
+  setRenderState(kSkyState);
+  bindTexture(gArt.sky.name);
+  setColor(1, 1, 1, 1);
+  const float u = gPlay.cameraEye.x / kSkyTravel;
+  const float v = gPlay.cameraEye.y / kSkyTravel;
+  drawRectUV(0, 0, 1024, 768, u, u + 1, v, v + 0.75f);
+  leaveOverlay();
+}
+
+float spun(float angle, double rate, double step) {
+  angle += float(rate * step);
+  if (angle >= 360.0f) angle -= 360.0f;
+  return angle;
+}
+
+void emitDamageSmoke(double step) {
+  if (!(gPlayer.hitPoints < gPlayer.maxHitPoints / 4) || gPlay.deathTimer != 0 || gPlay.paused) return;
+  gPlay.smokeAccumulator = int(gPlay.smokeAccumulator + step);
+  if (gPlay.smokeAccumulator < 40) return;
+  emitPuff(gParticles, Vec3(gPlayer.position.x, gPlayer.position.y, 1.5f), Vec3(0, 0, 0.5f), 0.1f, 1, 0.1f, 1, 0.1f,
+           1, 0.05f, 3, 1, 18, true, true);
+  gPlay.smokeAccumulator -= 40;
+}
+
+void playerDeathAndRegeneration(double step) {
+  if (gPlayer.hitPoints <= 0) {
+    if (gPlay.deathTimer == 0) gMission.failed = true;
+    gPlay.deathTimer += float(0.01 * step);
+  }
+  if (gPlayer.tickFired && currentGame().regenerationGained && !gPlay.paused &&
+      gPlayer.hitPoints < gPlayer.maxHitPoints)
+    gPlayer.hitPoints += float(0.004 * step);
+}
+
+void drawMessages() {
+  setRenderState(kMessageState);
+  setColorUnfaded(1, 1, 1, 1);
+  const FontSet& fonts = gameFonts();
+  if (gMission.complete) {
+    printCentred(fonts, LargeFont, 512, 384, 1.5f, "Mission Complete!");
+  } else if (gMission.failed || gPlayer.hitPoints <= 0) {
+    setColorUnfaded(1, 0.1f, 0.1f, 1);
+    if (!currentGame().survival) printCentred(fonts, LargeFont, 512, 384, 1.5f, "Mission Failed!");
+  }
+}
+
+void runSurvivalClock(double step) {
+  CurrentGame& game = currentGame();
+  if (!game.survival || gPlay.paused || gPlayer.hitPoints <= 0 || briefingUp(gMission)) return;
+  gMission.spawnInterval = std::max(1, int(1600 - 3 * game.survivalSeconds));
+  game.survivalSeconds += float(0.00025 * step);
+  const int seconds = int(game.survivalSeconds);
+  setColor(1, 1, 1, 1);
+  printLeft(gameFonts(), SmallFont, 70, 708, 1.0f, "Time Survived: %d:%d%d", seconds / 60, seconds % 60 / 10,
+            seconds % 10);
+}
+
+ParticleArt particleArt() {
+  ParticleArt art;
+  art.particle = gArt.particle.name;
+  art.emission = gArt.emission.name;
+  art.wideShot = gArt.wideShot.name;
+  art.sphere = gArt.sphere.name;
+  art.ring = gArt.ring.name;
+  art.fonts = &gameFonts();
+  return art;
+}
+
+// Steps 1 to 5 and the camera: false when the frame ends early.
+bool startFrame() {
+  ScopedTimer sim(gFrameTiming.frameSimUs);
+  audio::setListener(gPlayer.position.x, gPlayer.position.y);
+  gPlay.unscaledStep = gFrameClock.frameStep;
+  if (!handleMissionEnd(gFrameClock.frameStep)) return false;
+  pollInput();
+  playerController(gPlayer);
+  return true;
+}
+
+void drawBackground() {
+  ScopedTimer draw(gFrameTiming.frameDrawUs);
+  placeCamera();
+  drawSky();
+  rebuildFrustum(gFrustum);
+}
+
+void advanceWorld() {
+  ScopedTimer sim(gFrameTiming.frameSimUs);
+  stepFade(gPlay.unscaledStep);
+  if (timeDistortionActive()) gFrameClock.frameStep *= 0.1;
+  const double step = gFrameClock.frameStep;
+  advancePulse(step);
+  if (!gPlay.paused) advanceSharedClocks(step, gPlay.unscaledStep);
+  updateParticles(gParticles, {step, gPlay.unscaledStep, timeDistortionActive(), gPlay.paused});
+  emitDamageSmoke(step);
+}
+
+void drawWorld() {
+  ScopedTimer draw(gFrameTiming.frameDrawUs);
+  drawStarField(gStarField, gPlay.cameraEye, gArt.sphere.name);
+  drawBackdropBody(gBackdropBody, BackdropScene::Play, currentGame().race, gFrameClock.frameStep, gArt.backdrop.name,
+                   gBodySphereList);
+  drawShipsInView(gShips);
+  drawShieldsAndBars(gShips);
+  if (gPlayer.hitPoints > 0) {
+    drawPlayerShip();
+    drawPlayerShield();
+    drawInvincibilityGlow();
+  }
+  drawParticles(gParticles, particleArt());
+}
+
+void drawOverlay() {
+  ScopedTimer draw(gFrameTiming.frameDrawUs);
+  enterOverlay();
+  drawMessages();
+  runSurvivalClock(gFrameClock.frameStep);
+  leaveOverlay();
+}
+
+}  // namespace
+
+void advancePulse(double step) {
+  if (gPlay.pulseRising) {
+    gPlay.pulse += float(0.0002 * step);
+    if (gPlay.pulse >= 0.5f) {
+      gPlay.pulse = 0.5f;
+      gPlay.pulseRising = false;
+    }
+  } else {
+    gPlay.pulse -= float(0.0002 * step);
+    if (gPlay.pulse <= 0.0f) {
+      gPlay.pulse = 0.0f;
+      gPlay.pulseRising = true;
+    }
+  }
+}
+
+void advanceSharedClocks(double step, double unscaledStep) {
+  gPlay.rapidSpin = spun(gPlay.rapidSpin, 0.3, step);
+  gPlay.fastSpin = spun(gPlay.fastSpin, 0.05, step);
+  gPlay.slowSpin = spun(gPlay.slowSpin, 0.004, step);
+  gPlay.mediumSpin = spun(gPlay.mediumSpin, 0.01, step);
+  if (gPlay.invincibilityTimer > 0) gPlay.invincibilityTimer = int(gPlay.invincibilityTimer - step);
+  if (gPlay.timeDistortionTimer > 0) gPlay.timeDistortionTimer = int(gPlay.timeDistortionTimer - unscaledStep);
+}
+
+void gameplayFrame() {
+  if (!startFrame()) return;
+  drawBackground();
+  advanceWorld();
+  drawWorld();
+  {
+    ScopedTimer sim(gFrameTiming.frameSimUs);
+    playerDeathAndRegeneration(gFrameClock.frameStep);
+  }
+  drawOverlay();
+}
+
+void registerGameplayFrame() {
+  setScreenFrame(Playing, gameplayFrame);
+  setScreenFrame(ResumeGame, gameplayFrame);
+}

@@ -1,0 +1,3 @@
+#include "missions/mission.h"
+
+Mission gMission;

@@ -1,0 +1,152 @@
+#pragma once
+// The particle pool: every short-lived visual of the game (exhaust, explosions, sparks, flashes,
+// floating texts) and the shots, which are particles that carry damage. One fixed array of 6000
+// slots; slots 0 .. count - 1 are live in no particular order, and a dying particle's slot is
+// refilled with the last live one.
+#include <cstdint>
+
+#include "platform/gl.h"
+#include "render/vec.h"
+
+struct FontSet;
+
+constexpr int ParticleCapacity = 6000;
+
+// How a particle is drawn and what it does while alive.
+enum ParticleType : int32_t {
+  PlainGlow = 0,       // "Pics/particle.tga"
+  EmissionGlow = 1,    // "Pics/emission.tga"
+  RotatedShot = 2,     // "Pics/wide shot.tga", square turned by the parameter
+  WedgeShot = 3,       // "Pics/wide shot.tga", wedge turned by the parameter, never culled
+  IonTrail = 4,        // sphere, trail every 80 step units
+  SparkTrail = 5,      // sphere, trail every 120
+  HomingOnShip = 6,    // sphere, trail every 100; homes on the ship of the parameter (death effect 5)
+  HomingOnPlayer = 7,  // sphere, trail every 100
+  NumberText = 8,      // the text format printed with the parameter, small font
+  PlainText = 9,       // the text printed as is, small font
+  BoltTrail = 10,      // sphere, trail every 200
+  FlameGlow = 11,      // sphere drawn twice (size/2 and size/4), emission trail every 200
+  RingGlow = 12,       // "Pics/ring.tga"
+};
+
+// The death effect that marks a type-6 shot as homing on a ship.
+constexpr int32_t HomingDeathEffect = 5;
+
+struct Particle {
+  int32_t damage = 0;   // > 0: a shot, hit-tested every update
+  int32_t hostile = 0;  // the shooter's team; non-zero shots are slowed by Time Distortion
+  int32_t type = PlainGlow;
+  int32_t age = 0;  // step units since spawn or since the last trail
+  float alpha = 0.0f;
+  float alphaRate = 0.0f;  // per dt unit
+  float alpha0 = 0.0f;
+  float red = 0.0f;
+  float green = 0.0f;
+  float blue = 0.0f;
+  float redRate = 0.0f;
+  float greenRate = 0.0f;
+  float blueRate = 0.0f;
+  float size = 0.0f;  // diameter in world units
+  float sizeRate = 0.0f;
+  Vec3 position;
+  Vec3 velocity;  // world units per dt unit
+  // Text particles only: a string with static lifetime. For type 8 it is one of the program's own
+  // formats taking one int (for example "+%d"); never text from files or players.
+  const char* text = nullptr;
+  float parameter = 0.0f;  // target ship slot (type 6), angle in degrees (types 2, 3), number (type 8)
+  int32_t fade = 0;        // non-zero: drawn with the current alpha, else with alpha0
+  int32_t deathEffect = 0;
+};
+
+// A particle whose damage is above 0.
+using Shot = Particle;
+
+struct ParticleSystem {
+  int32_t count = 0;
+  Particle particles[ParticleCapacity];
+};
+
+// The game's one pool.
+extern ParticleSystem gParticles;
+
+// ---- Emitters: each appends one particle at slot count; a full pool drops the emission. ----
+
+// The general form. Life is in dt units (100 step units each); the rates are derived so that
+// alpha reaches 0 and colour and size their end values at the end of life. Jitter is drawn in
+// the order size, position, velocity, colour.
+void emit(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
+          float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
+          bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade, int deathEffect,
+          int damage, int hostile, int type, float parameter);
+
+// A plain (type 0) particle carrying damage for the given side.
+void emitShot(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
+              float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
+              float life, bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
+              int deathEffect, int damage, int hostile);
+
+// A harmless type-0 particle whose life is first moved by -101 .. +99; a life that ends up at 0
+// or below gives a spark that dies at its first update (still spawning its death effect).
+void emitSpark(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
+               float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
+               float life, bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
+               int deathEffect);
+
+// A type-1 cloud or flash: x and y of position and velocity always jittered, z exact.
+void emitPuff(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
+              float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
+              float life, bool jitterSize, bool jitterColour);
+
+// A floating text, type NumberText (text is a format taking number) or PlainText.
+void emitText(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
+              float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
+              float life, int type, const char* text, int number);
+
+// Alpha of every slot 0 and no live particle.
+void clearParticles(ParticleSystem& system);
+
+// ---- Hooks of the combat code; a null hook leaves that behaviour out. ----
+
+struct ShotHooks {
+  // Steers a type-6 shot toward the ship slot of its parameter; false when that ship is dead
+  // (the shot then dies).
+  bool (*homeOnShip)(Particle& shot) = nullptr;
+  // Steers a type-7 shot toward the player.
+  void (*homeOnPlayer)(Particle& shot) = nullptr;
+  // The hit test of a shot that has just moved: true when it hit nothing and lives on. It may
+  // change the shot's damage and death effect.
+  bool (*hitTest)(Particle& shot) = nullptr;
+  // Spawns the burst of a dying particle whose death effect is 1..7 into the given pool.
+  void (*spawnDeathEffect)(ParticleSystem& system, const Particle& dying) = nullptr;
+};
+
+extern ShotHooks gShotHooks;
+
+// ---- Per frame ----
+
+struct ParticleStep {
+  double frameStep = 0.0;     // the frame's step, already slowed while Time Distortion runs
+  double unscaledStep = 0.0;  // the measured step before Time Distortion
+  bool timeDistortion = false;
+  bool paused = false;
+};
+
+// Ages, moves, homes and hit-tests every live particle; removes the dead ones (spawning their
+// death effects). During Time Distortion hostile particles move at a tenth of the unscaled
+// step, all others at the full unscaled step.
+void updateParticles(ParticleSystem& system, const ParticleStep& step);
+
+// The texture names of the particle sprites (loaded at start-up) and the fonts for texts.
+struct ParticleArt {
+  GLuint particle = 0;   // "Pics/particle.tga"
+  GLuint emission = 0;   // "Pics/emission.tga"
+  GLuint wideShot = 0;   // "Pics/wide shot.tga"
+  GLuint sphere = 0;     // "Pics/sphere.tga"
+  GLuint ring = 0;       // "Pics/ring.tga"
+  const FontSet* fonts = nullptr;  // texts are skipped without fonts
+};
+
+// Draws every live particle visible in gFrustum as additive billboards (texts with normal
+// blending), emitting the trails of visible trail-emitting particles. Consecutive particles are
+// grouped by texture so that a pass costs few draw calls; texts keep their place in the order.
+void drawParticles(ParticleSystem& system, const ParticleArt& art);
