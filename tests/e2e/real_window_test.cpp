@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -57,7 +59,7 @@ class RealWindow : public ::testing::Test {
   int xdo(const std::string& args) { return shell("DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1"); }
   void hold(const std::string& key) {
     xdo("keydown " + key);
-    std::this_thread::sleep_for(250ms);
+    std::this_thread::sleep_for(400ms);  // several frames, even on a loaded machine
     xdo("keyup " + key);
   }
 
@@ -74,7 +76,7 @@ TEST_F(RealWindow, KeysAndMouseArriveAsDirectInputCodesAndOverlayCoordinates) {
                 " >" + dir + "/out.txt 2>&1");
   ASSERT_TRUE(waitFor("DISPLAY=" + display_ + " xdotool search --name 'VOID SENTRY'", 20s)) << "no game window";
   ASSERT_EQ(xdo("search --name 'VOID SENTRY' windowfocus --sync"), 0);
-  std::this_thread::sleep_for(300ms);
+  std::this_thread::sleep_for(1s);  // start-up finishes and the main loop runs
 
   for (const char* key : {"w", "space", "Up", "Left", "Right", "Down"}) hold(key);
   hold("105");  // the right Control key by its X keycode (its name would press the left one too)
@@ -90,7 +92,9 @@ TEST_F(RealWindow, KeysAndMouseArriveAsDirectInputCodesAndOverlayCoordinates) {
   int status = 0;
   waitpid(game_, &status, 0);
   game_ = -1;
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::ifstream output(dir + "/out.txt");
+  std::string printed((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << printed;
   nlohmann::json report = readJson(dir + "/r.json");
   ASSERT_FALSE(report.is_discarded());
   EXPECT_EQ(report["input"]["keysSeen"], nlohmann::json({17, 57, 157, 200, 203, 205, 208}));
