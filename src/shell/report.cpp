@@ -90,7 +90,8 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
       {"ships", shipsJson()},
       {"particles", gParticles.count},
       {"timing",
-       {{"frameMs", summaryJson(gFrameTiming.frameMs)},
+       {{"startupMs", gFrameTiming.startupMs},
+        {"frameMs", summaryJson(gFrameTiming.frameMs)},
         {"simMs", summaryJson(gFrameTiming.simMs)},
         {"drawMs", summaryJson(gFrameTiming.drawMs)}}},
   };

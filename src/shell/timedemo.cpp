@@ -38,6 +38,7 @@ void printTimedemoResult(const TimedemoScene& scene, long frames, double wallSec
   TimingSummary draw = summarise(gFrameTiming.drawMs);
   std::printf("timedemo %s: %ld frames, %.3f seconds, %.1f fps\n", scene.name, frames, wallSeconds,
               wallSeconds > 0 ? double(frames) / wallSeconds : 0.0);
+  std::printf("start-up %.1f ms\n", gFrameTiming.startupMs);
   std::printf("frame ms: min %.3f avg %.3f max %.3f stddev %.3f (median %.3f)\n", frame.min, frame.mean, frame.max,
               frame.stddev, frame.median);
   std::printf("  sim ms: min %.3f avg %.3f max %.3f stddev %.3f (median %.3f)\n", sim.min, sim.mean, sim.max,

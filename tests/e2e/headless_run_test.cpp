@@ -37,6 +37,7 @@ TEST(HeadlessRun, RunsTheFramesAndWritesScreenshotAndReport) {
   EXPECT_EQ(report["screen"], "MainMenu");
   EXPECT_EQ(report["fade"]["mode"], "None");
   EXPECT_EQ(report["timing"]["frameMs"].size(), 5u);
+  EXPECT_GT(report["timing"]["startupMs"].get<double>(), 0.0);
 }
 
 TEST(HeadlessRun, ScriptedInputReachesTheGameAndAReplayReproducesTheRun) {
