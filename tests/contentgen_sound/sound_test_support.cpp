@@ -1,5 +1,6 @@
 #include "sound_test_support.h"
 
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -56,7 +57,7 @@ std::string scratchDir(const std::string& name) {
   const char* root = std::getenv("VS_TEST_TMP");
   const std::filesystem::path dir =
       std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) /
-      "contentgen_sound" / name;
+      "contentgen_sound" / (name + "-" + std::to_string(getpid()));  // parallel test processes
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

@@ -2,6 +2,7 @@
 
 #include <png.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,8 @@ GameRun runGame(const std::string& args, const std::string& env) {
 
 std::string scratchDir(const std::string& name) {
   const char* root = std::getenv("VS_TEST_TMP");
-  std::filesystem::path dir = std::filesystem::path(root ? root : "/tmp") / name;
+  // ctest runs tests in parallel processes: each process gets its own folder.
+  std::filesystem::path dir = std::filesystem::path(root ? root : "/tmp") / (name + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

@@ -12,7 +12,7 @@ struct GameRun {
 // args is appended to the game's path as given (quote where needed); env is prefixed (A=1 B=2).
 GameRun runGame(const std::string& args, const std::string& env = "");
 
-// A fresh scratch directory for one test under VS_TEST_TMP.
+// A fresh scratch directory under VS_TEST_TMP, private to this test process.
 std::string scratchDir(const std::string& name);
 
 nlohmann::json readJson(const std::string& path);
