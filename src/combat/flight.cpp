@@ -4,6 +4,8 @@
 
 #include "audio/sound_pools.h"
 #include "audio/sound_settings.h"
+#include "combat/damage.h"
+#include "combat/weapons.h"
 #include "flow/current_game.h"
 #include "flow/degree_tables.h"
 #include "flow/gameplay_state.h"
@@ -165,6 +167,9 @@ void playerController(PlayerShip& player) {
     const FlightKeys keys = heldFlightKeys();
     const int controlType = gInputSettings.controlType;
     steerAndThrust(player, keys, controlType, gInputSettings.rotationSpeed, step);
+    // Weapons fire from where the ship is before it moves; the turbo sets the velocity it moves by.
+    firePlayerWeapons(player);
+    rechargePlayerShield(player, step);
     const bool engineRuns = controlType == 0 ? keys.forward || keys.back
                                              : keys.forward || keys.back || keys.left || keys.right;
     if (engineRuns) requestPlayerEngine(player, race);

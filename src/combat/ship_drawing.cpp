@@ -1,6 +1,7 @@
 #include "combat/ship_drawing.h"
 
 #include "combat/boss_state.h"
+#include "combat/damage.h"
 #include "combat/player_ship.h"
 #include "flow/current_game.h"
 #include "flow/gameplay_state.h"
@@ -203,7 +204,9 @@ void drawShieldsAndBars(ShipTable& table) {
   const double step = gFrameClock.frameStep;
   for (Ship& ship : table.ships) {
     if (freeSlot(ship)) continue;
+    // A shield recharges only once its bubble has faded.
     if (ship.shieldFlash > 0 && shieldUp(ship)) fadeAndDrawBubble(ship, step);
+    else rechargeShipShield(ship, step);
     if (ship.inView && ship.role != ShipRole::Asteroid && !(ship.cloaked && ship.team != 0)) drawStatusBar(ship);
   }
 }

@@ -5,14 +5,29 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "audio/sound_playback.h"
+#include "combat/ai.h"
+#include "combat/bonus_items.h"
+#include "combat/damage.h"
 #include "combat/flight.h"
+#include "combat/hit_test.h"
+#include "combat/missiles.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/rocks.h"
 #include "combat/ship_drawing.h"
 #include "flow/current_game.h"
 #include "flow/gameplay_state.h"
+#include "flow/level_loading.h"
+#include "frontend/briefing.h"
+#include "hud/hud_frame.h"
+#include "hud/hud_status.h"
+#include "hud/objective_arrow.h"
+#include "hud/pointers.h"
+#include "hud/screen_flash.h"
 #include "flow/shared_art.h"
 #include "missions/mission.h"
+#include "missions/mission_table.h"
+#include "missions/objectives.h"
 #include "platform/gl.h"
 #include "render/backdrop.h"
 #include "render/colour.h"
@@ -61,7 +76,9 @@ void finishWonMission(double step) {
   }
   CurrentGame& game = currentGame();
   advanceLevel(game);
-  if (game.levelIndex <= kLastCampaignLevel) gMission.attempt = 0;
+  if (game.levelIndex > kLastCampaignLevel) return;
+  gMission.attempt = 0;
+  loadLevel();
 }
 
 // False when the frame must end at once (a lost Survival game leaves for its result screen).
@@ -71,7 +88,10 @@ bool finishLostMission(double step) {
     gPlay.cameraLift += float(0.015 * step);
     return true;
   }
-  if (!currentGame().survival) return true;
+  if (!currentGame().survival) {
+    loadLevel();
+    return true;
+  }
   gShell.screen = SurvivalResult;
   return false;
 }
@@ -122,7 +142,10 @@ void emitDamageSmoke(double step) {
 
 void playerDeathAndRegeneration(double step) {
   if (gPlayer.hitPoints <= 0) {
-    if (gPlay.deathTimer == 0) gMission.failed = true;
+    if (gPlay.deathTimer == 0) {
+      gMission.failed = true;
+      explodePlayer(gPlayer.position.x, gPlayer.position.y);
+    }
     gPlay.deathTimer += float(0.01 * step);
   }
   if (gPlayer.tickFired && currentGame().regenerationGained && !gPlay.paused &&
@@ -164,13 +187,14 @@ ParticleArt particleArt() {
   return art;
 }
 
-// Steps 1 to 5 and the camera: false when the frame ends early.
+// Steps 1 to 5: false when the frame ends early.
 bool startFrame() {
   ScopedTimer sim(gFrameTiming.frameSimUs);
   audio::setListener(gPlayer.position.x, gPlayer.position.y);
   gPlay.unscaledStep = gFrameClock.frameStep;
   if (!handleMissionEnd(gFrameClock.frameStep)) return false;
   pollInput();
+  checkBriefingDismissal();
   playerController(gPlayer);
   return true;
 }
@@ -182,6 +206,7 @@ void drawBackground() {
   rebuildFrustum(gFrustum);
 }
 
+// Steps 9 to 15.
 void advanceWorld() {
   ScopedTimer sim(gFrameTiming.frameSimUs);
   stepFade(gPlay.unscaledStep);
@@ -189,30 +214,55 @@ void advanceWorld() {
   const double step = gFrameClock.frameStep;
   advancePulse(step);
   if (!gPlay.paused) advanceSharedClocks(step, gPlay.unscaledStep);
-  updateParticles(gParticles, {step, gPlay.unscaledStep, timeDistortionActive(), gPlay.paused});
+  updateParticlesWithHitTests(gParticles, {step, gPlay.unscaledStep, timeDistortionActive(), gPlay.paused});
+  updateReinforcements();
   emitDamageSmoke(step);
 }
 
-void drawWorld() {
+void drawScenery() {
   ScopedTimer draw(gFrameTiming.frameDrawUs);
   drawStarField(gStarField, gPlay.cameraEye, gArt.sphere.name);
   drawBackdropBody(gBackdropBody, BackdropScene::Play, currentGame().race, gFrameClock.frameStep, gArt.backdrop.name,
                    gBodySphereList);
-  drawShipsInView(gShips);
+}
+
+// Steps 17 to 19: rocks, bonus items and ships move and draw themselves in one pass each.
+void updateWorldObjects() {
+  ScopedTimer sim(gFrameTiming.frameSimUs);
+  updateRocks();
+  updateBonusItems();
+  updateShips();
+}
+
+void drawShipOverlays() {
+  ScopedTimer draw(gFrameTiming.frameDrawUs);
   drawShieldsAndBars(gShips);
   if (gPlayer.hitPoints > 0) {
     drawPlayerShip();
     drawPlayerShield();
     drawInvincibilityGlow();
   }
-  drawParticles(gParticles, particleArt());
 }
 
+void drawHud() {
+  enterOverlay();
+  drawScreenFlash();
+  drawHudFrame();
+  drawHudStatus();
+  drawObjectiveArrow();
+  if (gPlay.paused) drawPausePointer();
+  if (gInputSettings.controlType == 1) drawAimPointer();
+  leaveOverlay();
+}
+
+// Steps 25 to 29.
 void drawOverlay() {
   ScopedTimer draw(gFrameTiming.frameDrawUs);
+  drawHud();
   enterOverlay();
   drawMessages();
   runSurvivalClock(gFrameClock.frameStep);
+  if (briefingUp(gMission)) drawBriefing();
   leaveOverlay();
 }
 
@@ -247,9 +297,20 @@ void gameplayFrame() {
   if (!startFrame()) return;
   drawBackground();
   advanceWorld();
-  drawWorld();
+  drawScenery();
+  updateWorldObjects();
+  drawShipOverlays();
   {
     ScopedTimer sim(gFrameTiming.frameSimUs);
+    updateMissiles();
+  }
+  {
+    ScopedTimer draw(gFrameTiming.frameDrawUs);
+    drawParticles(gParticles, particleArt());
+  }
+  {
+    ScopedTimer sim(gFrameTiming.frameSimUs);
+    evaluateObjective();
     playerDeathAndRegeneration(gFrameClock.frameStep);
   }
   drawOverlay();

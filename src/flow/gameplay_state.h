@@ -21,6 +21,7 @@ struct GameplayState {
   int invincibilityTimer = 0;
   int timeDistortionTimer = 0;  // the whole simulation runs at a tenth while above 0
   bool paused = false;          // the pause menu is open
+  float screenFlash = 0.0f;     // set to 0.4 by explosions; the HUD fades it out
 };
 
 extern GameplayState gPlay;

@@ -3,9 +3,11 @@
 #include "assets/font.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_table.h"
+#include "combat/weapons.h"
 #include "flow/current_game.h"
 #include "flow/degree_tables.h"
 #include "flow/gameplay_frame.h"
+#include "flow/screen_entry.h"
 #include "flow/shared_art.h"
 #include "platform/display.h"
 #include "platform/gl.h"
@@ -41,7 +43,9 @@ bool startUp() {
   currentGame().race = BlackFaith;
   gInputSettings.controlType = 1;
   loadFonts(gameFonts());
+  installShotHooks();
   registerGameplayFrame();
+  registerScreenEntry();
   enterScreen();
   return true;
 }

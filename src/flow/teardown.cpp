@@ -2,6 +2,7 @@
 
 #include "assets/font.h"
 #include "audio/sound_table.h"
+#include "flow/level_loading.h"
 #include "flow/shared_art.h"
 #include "platform/display.h"
 #include "render/primitives.h"
@@ -10,6 +11,7 @@ void exitTeardown() {
   // GL objects go while the context still exists; a run that never opened one has none.
   if (platform::displayOpen()) {
     releaseSharedArt();
+    releaseTexture(gBriefingBackground);
     releaseFonts(gameFonts());
     destroySharedQuadric();
   }

@@ -1,9 +1,12 @@
 #pragma once
 // The mission scenes of the timedemos, set up directly after start-up (no menus, no briefing):
 // arena: the player's ship among a dozen ships of every class and a few hundred particles, one
-// scene per side; stress: all 400 ship slots live and the particle pool full.
+// scene per side; stress: every table full: 400 ships of four teams, 400 rocks, 450 missiles
+// and the particle pool, half of it shots in flight.
 void setupArenaEarth();
 void setupArenaVudariian();
 void setupArenaBlackFaith();
 void setupArenaLords();
 void setupStress();
+// The stress scene's tables alone, without its art (benchmarks and tests).
+void fillStressWorld();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "flow/screen_entry.h"
 #include "platform/data_files.h"
 #include "shell/main_loop.h"
 #include "shell/options.h"
@@ -37,12 +38,10 @@ int runGame(int argc, char** argv) {
       return 2;
     }
   }
-  if (options.quickStart) {
-    std::fprintf(stderr, "void-sentry: --mission and --survival need the mission table, not in this build yet\n");
-    return 2;
-  }
   if (!prepareSession(options, timedemo)) return 2;
   if (!createWindow(displayConfig(options))) return 1;
+  // A quick start enters its game from the main menu that start-up has just entered.
+  if (options.quickStart) startQuickGame(*options.quickStart);
   if (timedemo) timedemo->setup();
 
   long frames = runMainLoop(sessionHooks());

@@ -2,8 +2,13 @@
 
 #include <fstream>
 
+#include "combat/bonus_items.h"
+#include "combat/missiles.h"
 #include "combat/player_ship.h"
+#include "combat/rocks.h"
 #include "combat/ship.h"
+#include "flow/current_game.h"
+#include "missions/mission.h"
 #include "render/fade.h"
 #include "render/particles.h"
 #include "shell/controller_state.h"
@@ -78,6 +83,50 @@ nlohmann::json shipsJson() {
   return {{"live", liveShipCount(gShips)}, {"byTeam", byTeam}, {"byClass", byClass}, {"byRole", byRole}};
 }
 
+nlohmann::json gameJson() {
+  const CurrentGame& game = currentGame();
+  return {{"race", int(game.race)},
+          {"difficulty", game.difficulty},
+          {"survival", game.survival},
+          {"levelIndex", game.levelIndex},
+          {"campaignRace", int(game.campaignRace)},
+          {"score", game.score},
+          {"shipLevel", game.shipLevel},
+          {"nextLevelScore", game.nextLevelScore},
+          {"attributePoints", game.attributePoints},
+          {"attributeLevels", game.attributeLevels},
+          {"regenerationGained", game.regenerationGained},
+          {"survivalSeconds", game.survivalSeconds}};
+}
+
+const char* objectiveName(int objective) {
+  switch (objective) {
+    case Defend: return "Defend";
+    case DestroyAll: return "DestroyAll";
+    case ReachPoint: return "ReachPoint";
+    case Escort: return "Escort";
+    case Collect: return "Collect";
+    case Tail: return "Tail";
+    case DestroyTarget: return "DestroyTarget";
+    default: return "Other";
+  }
+}
+
+nlohmann::json missionJson() {
+  const Mission& m = gMission;
+  return {{"objective", objectiveName(m.objective)},
+          {"complete", m.complete},
+          {"failed", m.failed},
+          {"briefingProgress", m.briefingProgress},
+          {"lineCount", m.lineCount},
+          {"attempt", m.attempt},
+          {"spawnedCount", m.spawnedCount},
+          {"spawnLimit", m.spawnLimit},
+          {"itemsTaken", m.itemsTaken},
+          {"itemCount", m.itemCount},
+          {"countdown", m.countdown}};
+}
+
 }  // namespace
 
 nlohmann::json buildReport(long frames, const InputTrace& trace) {
@@ -86,9 +135,14 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
       {"screen", screenName(gShell.screen)},
       {"fade", {{"level", gFade.level}, {"mode", fadeModeName(gFade.mode)}}},
       {"input", inputJson(trace)},
+      {"game", gameJson()},
+      {"mission", missionJson()},
       {"player", playerJson()},
       {"ships", shipsJson()},
+      {"rocks", liveRockCount(gRocks)},
+      {"missiles", liveMissileCount(gMissiles)},
       {"particles", gParticles.count},
+      {"bonusItems", liveBonusItemCount(gBonusItems)},
       {"timing",
        {{"startupMs", gFrameTiming.startupMs},
         {"frameMs", summaryJson(gFrameTiming.frameMs)},

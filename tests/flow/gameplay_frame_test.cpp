@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "combat/player_ship.h"
 #include "combat/ship.h"
 #include "flow/current_game.h"
@@ -8,6 +10,7 @@
 #include "flow/gameplay_state.h"
 #include "missions/mission.h"
 #include "platform/clock.h"
+#include "platform/data_files.h"
 #include "render/fade.h"
 #include "render/particles.h"
 #include "shell/frame_clock.h"
@@ -19,14 +22,21 @@ namespace {
 
 constexpr RenderState kStartState{true, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, true, GL_CCW};
 
-// A running campaign mission with the briefing closed and the player at full strength.
+// A running campaign mission with the briefing closed and the player at full strength, heading
+// for a point far away (so that no objective is met by itself). A finished mission loads the
+// next level from the build's data directory.
 class GameplayFrameTest : public GlTest {
  protected:
   void SetUp() override {
+    const char* data = std::getenv("VS_DATA_DIR");
+    ASSERT_NE(data, nullptr) << "VS_DATA_DIR names the build's data directory";
+    platform::setDataDirectory(data);
     initRenderState(kStartState);
     buildDegreeTables();
     currentGame() = CurrentGame();
     gMission = Mission();
+    gMission.objective = ReachPoint;
+    gMission.target = Vec3(500, 500, 0);
     gPlay = GameplayState();
     gPlayer = PlayerShip();
     setPlayerHeading(gPlayer, 0);
@@ -62,7 +72,8 @@ TEST_F(GameplayFrameTest, CompleteAndFailedTogetherCountAsWon) {
   gMission.attempt = 3;
   runFrames(1, 40);
   EXPECT_EQ(currentGame().levelIndex, 1);
-  EXPECT_EQ(gMission.attempt, 0);
+  EXPECT_EQ(gMission.attempt, 1);  // reset for the new level, then counted by its load
+  EXPECT_NEAR(gPlay.cameraLift, -60, 0.2f);  // the new level opens low, then this frame draws it back
   EXPECT_EQ(gShell.screen, Playing);
 }
 

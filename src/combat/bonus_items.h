@@ -1,0 +1,32 @@
+#pragma once
+// Bonus items dropped by destroyed ships and rocks: ammunition, armour, invincibility, time
+// distortion and an allied warp-in.
+#include <array>
+
+#include "render/vec.h"
+
+inline constexpr int kBonusItemSlots = 50;
+
+struct BonusItem {
+  float life = 0;  // 1 when dropped; also the drawing opacity; free at 0 or below
+  Vec3 position;
+  int type = 0;    // 0..9
+};
+
+struct BonusItemTable {
+  std::array<BonusItem, kBonusItemSlots> items;
+};
+
+extern BonusItemTable gBonusItems;
+
+int liveBonusItemCount(const BonusItemTable& table);
+void clearBonusItems(BonusItemTable& table);
+
+// One chance in eleven of a drop at (x, y).
+void rollBonusDrop(float x, float y);
+// Once per gameplay frame: draws, ages and collects the items.
+void updateBonusItems();
+
+// The warp-in of a ship at its position: rising and flashing particles and "Sounds/warp in.wav"
+// (the allied warp-in bonus; reinforcements arrive the same way).
+void warpInEffect(const Vec3& at);

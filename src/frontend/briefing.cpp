@@ -1,0 +1,164 @@
+#include "frontend/briefing.h"
+
+#include <cstdio>
+
+#include "assets/font.h"
+#include "assets/text.h"
+#include "combat/player_ship.h"
+#include "flow/current_game.h"
+#include "flow/gameplay_state.h"
+#include "flow/level_loading.h"
+#include "missions/mission.h"
+#include "persist/level_names.h"
+#include "platform/gl.h"
+#include "render/colour.h"
+#include "render/fade.h"
+#include "render/primitives.h"
+#include "shell/controller_state.h"
+#include "shell/render_state.h"
+
+namespace {
+
+constexpr RenderState kTexturedState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                     false, GL_CCW};
+constexpr RenderState kPlainState{false, true, false, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                  false, GL_CCW};
+
+// Key codes and controller buttons that end the briefing.
+constexpr int kSpaceKey = 57;
+constexpr int kEnterKey = 28;
+constexpr int kF1Key = 59;
+constexpr int kPrimaryFireButton = 0;
+constexpr int kSecondaryFireButton = 1;
+
+// The text column: left of the level list, or the screen centre in Survival.
+constexpr int kCampaignColumn = 307;  // 307.2 on the integer print positions
+constexpr int kSurvivalColumn = 512;
+
+// The level list: one row per level from y 80 up, 48 apart, ending at x 839; the progress bar
+// right of it.
+constexpr int kListRight = 839;
+constexpr int kListBottom = 80;
+constexpr int kRowSpacing = 48;
+constexpr float kBarX = 911.36f;
+constexpr float kBarWidth = 36.0f;
+constexpr float kBarHeight = 624.0f;
+constexpr float kRowLineLeft = 860.16f;
+constexpr float kRowLineRight = 947.36f;
+
+struct SideColour {
+  float r, g, b;
+};
+constexpr SideColour kSideColours[RaceCount] = {{0.3f, 0.3f, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+
+// The briefing is drawn at full brightness over the mission, which stays dimmed behind it. Without
+// its picture (never loaded) the mission shows through instead of a blank white screen.
+void drawBackground() {
+  if (gBriefingBackground.name == 0) return;
+  setRenderState(kTexturedState);
+  setColorUnfaded(1, 1, 1, 1);
+  bindTexture(gBriefingBackground.name);
+  drawRect(0, 0, 1024, 768);
+}
+
+void drawMissionText(const FontSet& fonts, int column) {
+  setRenderState(kTexturedState);
+  setColorUnfaded(1, 1, 0.13f, 1);
+  printCentred(fonts, LargeFont, column, 708, 0.5f, "MISSION BRIEFING");
+  setColorUnfaded(1, 1, 1, 1);
+  for (int i = 0; i < kMaxBriefingLines && i < gMission.lineCount; ++i) {
+    const char* line = gMission.lines[size_t(i)];
+    if (line) printCentred(fonts, SmallFont, column, 668 - 23 * i, 0.72f, "%s", line);
+  }
+}
+
+void drawLevelList(const FontSet& fonts, const CurrentGame& game) {
+  const float pulse = gPlay.pulse;
+  const SideColour& side = kSideColours[game.race >= 0 && game.race < RaceCount ? game.race : 0];
+  for (int level = 0; level < kCampaignLevels; ++level) {
+    float scale = 0.5f;
+    if (level == game.levelIndex) {
+      setColorUnfaded(1, 1, 1, 0.8f + pulse * 0.25f);
+      scale += pulse * 0.15f;
+    } else {
+      setColorUnfaded(side.r, side.g, side.b, 1);
+    }
+    printRight(fonts, LargeFont, kListRight, kListBottom + kRowSpacing * level, scale, "%s",
+               briefingLevelLine(level, game.levelIndex).c_str());
+  }
+}
+
+void drawCallToStart(const FontSet& fonts, int column) {
+  setColorUnfaded(1, 1, 0.1f, 0.75f + gPlay.pulse * 0.25f);
+  printCentred(fonts, LargeFont, column, 100, 0.9f, "Press F1 to");
+  printCentred(fonts, LargeFont, column, 60, 0.9f, "start the mission!");
+}
+
+// The progress bar beside the level list: a grey track, filled up to the current level, with a
+// line at every row.
+void drawProgressBar(int levelIndex) {
+  setRenderState(kPlainState);
+  setColorUnfaded(0.5f, 0.5f, 0.5f, 0.3f);
+  drawRect(kBarX, kListBottom, kBarWidth, kBarHeight);
+  setColorUnfaded(0.85f, 0.85f, 0.85f, 0.45f);
+  drawRect(kBarX, kListBottom, kBarWidth, float(kRowSpacing * levelIndex));
+  setColorUnfaded(1, 1, 1, 1);
+  for (int level = 0; level < kCampaignLevels; ++level) {
+    const float y = float(kListBottom + kRowSpacing * level);
+    drawLine2D(kRowLineLeft, y, kRowLineRight, y);
+  }
+}
+
+bool newClick(bool down, bool latch) { return down && !latch; }
+
+}  // namespace
+
+std::string briefingLevelLine(int level, int currentLevel) {
+  if (level > currentLevel) return "? ? ? ? ? ?";
+  char text[kLevelNameBytes + 16];
+  std::snprintf(text, sizeof text, "LV %d - %s", level + 1, levelName(level));
+  return text;
+}
+
+void drawBriefing() {
+  const CurrentGame& game = currentGame();
+  const FontSet& fonts = gameFonts();
+  if (game.survival) {
+    drawMissionText(fonts, kSurvivalColumn);
+    return;
+  }
+  drawBackground();
+  drawMissionText(fonts, kCampaignColumn);
+  drawLevelList(fonts, game);
+  drawCallToStart(fonts, kCampaignColumn);
+  drawProgressBar(game.levelIndex);
+}
+
+bool briefingDismissRequested(const KeyboardState& keyboard, const platform::ControllerState& controller,
+                              const MouseState& mouse) {
+  const bool key = keyboard.pressed(kSpaceKey) || keyboard.pressed(kEnterKey) || keyboard.pressed(kF1Key);
+  const bool fire =
+      controller.buttons[kPrimaryFireButton] != 0 || controller.buttons[kSecondaryFireButton] != 0;
+  const bool click = newClick(mouse.leftDown, mouse.leftLatch) || newClick(mouse.rightDown, mouse.rightLatch);
+  return key || fire || click;
+}
+
+BriefingDismissal dismissBriefing() {
+  releaseTexture(gBriefingBackground);
+  takeLeftClick();
+  takeRightClick();
+  takeMiddleClick();
+  gMission.briefingProgress = gMission.lineCount;
+  startFade(FadeMode::FadeIn);
+  BriefingDismissal dismissal;
+  dismissal.dismissed = true;
+  dismissal.openShipAbilities = gPlayer.levelUp;
+  gPlayer.levelUp = false;
+  return dismissal;
+}
+
+BriefingDismissal checkBriefingDismissal() {
+  if (!briefingUp(gMission) || gPlay.paused) return {};
+  if (!briefingDismissRequested(gKeyboard, gController, gMouse)) return {};
+  return dismissBriefing();
+}

@@ -1,0 +1,105 @@
+#include "missions/supply_items.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "audio/sound_catalogue.h"
+#include "audio/sound_playback.h"
+#include "combat/player_ship.h"
+#include "flow/gameplay_state.h"
+#include "flow/shared_art.h"
+#include "render/colour.h"
+#include "render/materials.h"
+#include "render/particles.h"
+#include "render/primitives.h"
+#include "shell/frame_clock.h"
+#include "shell/render_state.h"
+
+namespace {
+
+// Lit and depth-tested spheres, then additive glows that do not write depth.
+constexpr RenderState kSphereState{true, false, false, false, true, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                   true, GL_CCW};
+constexpr RenderState kGlowState{false, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+
+constexpr float kVisibilityRadius = 2.0f;
+constexpr float kPickupReach = 2.6f;
+constexpr int kCoreMaterial = 9;
+constexpr int kCageMaterial = 7;
+constexpr int kPickupSparks = 6;
+
+using ShownItems = std::array<bool, kMaxSupplyItems>;
+
+int itemLimit(const Mission& mission) { return std::clamp(mission.itemCount, 0, kMaxSupplyItems); }
+
+void drawItem(const Mission& mission, int i) {
+  const float x = mission.itemX[std::size_t(i)];
+  const float y = mission.itemY[std::size_t(i)];
+  setMaterial(kCoreMaterial, GL_FRONT);
+  pushMatrix();
+  translate(x, y, 0);
+  scale(0.4f, 0.4f, 0.4f);
+  glCallList(gSphereList);
+  popMatrix();
+  setMaterial(kCageMaterial, GL_FRONT);
+  pushMatrix();
+  translate(x, y, 0);
+  rotate(mission.itemSpin, 1, 1, 0);
+  scale(0.6f, 0.6f, 0.6f);
+  glCallList(gLineSphereList);
+  popMatrix();
+}
+
+void playPickupSound() {
+  audio::placeSound(audio::sounds.getPowerUp, gPlayer.position.x, gPlayer.position.y, audio::SoundCurve::Near);
+  audio::playPlaced(audio::sounds.getPowerUp);
+}
+
+void collectItem(Mission& mission, int i) {
+  const Vec3 at(mission.itemX[std::size_t(i)], mission.itemY[std::size_t(i)], 0);
+  playPickupSound();
+  for (int spark = 0; spark < kPickupSparks; ++spark)
+    emit(gParticles, at, Vec3(0, 0, 4), 1, 1, 0.2f, 0.2f, 0.2f, 0.2f, 1, 1, 1, 20, true, true, true, false, true, 0, 0,
+         0, SparkTrail, 0);
+  mission.itemTaken[std::size_t(i)] = true;
+  mission.itemsTaken += 1;
+  if (mission.itemsTaken == mission.itemCount) mission.complete = true;
+}
+
+bool playerTouches(const Mission& mission, int i) {
+  return std::fabs(gPlayer.position.x - mission.itemX[std::size_t(i)]) < kPickupReach &&
+         std::fabs(gPlayer.position.y - mission.itemY[std::size_t(i)]) < kPickupReach;
+}
+
+void glowAndCollect(Mission& mission, const ShownItems& shown) {
+  setRenderState(kGlowState);
+  setColor(1, 0.2f, 0.2f, 0.5f * gPlay.pulse + 0.4f);
+  for (int i = 0; i < itemLimit(mission); ++i) {
+    if (!shown[std::size_t(i)]) continue;
+    bindTexture(gArt.sphere.name);
+    drawRect(mission.itemX[std::size_t(i)] - 6.1f, mission.itemY[std::size_t(i)] - 6.0f, 12, 12);
+    if (playerTouches(mission, i)) collectItem(mission, i);
+  }
+}
+
+}  // namespace
+
+bool supplyItemShown(const Mission& mission, int item, const Frustum& frustum) {
+  if (item < 0 || item >= itemLimit(mission) || mission.itemTaken[std::size_t(item)]) return false;
+  return sphereVisible(frustum, mission.itemX[std::size_t(item)], mission.itemY[std::size_t(item)], 0,
+                       kVisibilityRadius);
+}
+
+void updateItems() {
+  Mission& mission = gMission;
+  ShownItems shown{};
+  setRenderState(kSphereState);
+  for (int i = 0; i < itemLimit(mission); ++i) {
+    shown[std::size_t(i)] = supplyItemShown(mission, i, gFrustum);
+    if (shown[std::size_t(i)]) drawItem(mission, i);
+  }
+  glowAndCollect(mission, shown);
+  mission.itemSpin += float(0.02 * gFrameClock.frameStep);
+  if (mission.itemSpin > 360.0f) mission.itemSpin -= 360.0f;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The titles of a side's fourteen missions, shown in the briefing's level list. They come from
+// the shipped read-only file "Save/lns<side>.z": fourteen lines of plain text.
+#include <array>
+#include <string_view>
+
+inline constexpr int kLevelNameCount = 14;
+inline constexpr int kLevelNameBytes = 80;  // 79 characters and the terminator
+
+struct LevelNames {
+  std::array<std::array<char, kLevelNameBytes>, kLevelNameCount> names{};
+};
+
+extern LevelNames gLevelNames;
+
+// The name of level index 0..13 (empty for any other index).
+const char* levelName(int levelIndex);
+
+// Takes the first fourteen lines of a level-name file (LF or CR LF) into names. The file is
+// refused as corrupt, leaving names untouched, when it has fewer than fourteen lines, a line
+// longer than 79 characters, or a control character inside a line.
+bool parseLevelNames(std::string_view contents, LevelNames& names);
+
+// Reads the side's file into gLevelNames. A side outside 0..3, a missing file or a corrupt one
+// leaves the names as they were and returns false.
+bool readLevelNames(int race);

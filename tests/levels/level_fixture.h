@@ -1,0 +1,50 @@
+#pragma once
+// A GL context, the build's data directory and fresh game records for tests that load levels.
+#include <cstdlib>
+#include <filesystem>
+
+#include "combat/player_ship.h"
+#include "combat/rocks.h"
+#include "combat/ship.h"
+#include "flow/current_game.h"
+#include "flow/degree_tables.h"
+#include "flow/gameplay_state.h"
+#include "missions/mission.h"
+#include "platform/data_files.h"
+#include "render/fade.h"
+#include "render/particles.h"
+#include "render/random.h"
+#include "shell/render_state.h"
+#include "shell/screens.h"
+#include "support/gl_environment.h"
+
+class LevelFixture : public GlTest {
+ protected:
+  void SetUp() override {
+    const char* data = std::getenv("VS_DATA_DIR");
+    if (!data || !std::filesystem::exists(std::filesystem::path(data) / "Pics"))
+      GTEST_SKIP() << "no data directory";
+    platform::setDataDirectory(data);
+    constexpr RenderState kStart{true, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, true, GL_CCW};
+    initRenderState(kStart);
+    buildDegreeTables();
+    currentGame() = CurrentGame();
+    gMission = Mission();
+    gPlay = GameplayState();
+    gPlayer = PlayerShip();
+    gFade = ScreenFade();
+    clearShips(gShips);
+    clearParticles(gParticles);
+    resetGameRand();
+  }
+
+  // A campaign game of the side at the level index and difficulty, as a new game leaves it.
+  static void campaign(Race race, int levelIndex, int difficulty) {
+    CurrentGame& game = currentGame();
+    game.race = race;
+    game.difficulty = difficulty;
+    game.survival = false;
+    startNewGame(game);
+    game.levelIndex = levelIndex;
+  }
+};

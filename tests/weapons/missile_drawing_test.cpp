@@ -1,0 +1,54 @@
+// Missiles drawn and flown by the frame's missile pass.
+#include "platform/gl.h"
+#include "render/frustum.h"
+#include "shell/render_state.h"
+#include "support/gl_environment.h"
+#include "weapons_fixture.h"
+
+namespace {
+
+constexpr RenderState kPlainState{false, false, false, false, false, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+
+class MissilePassTest : public GlTest {
+ protected:
+  void SetUp() override {
+    initRenderState(kPlainState);
+    gMissiles = MissileTable();
+    clearParticles(gParticles);
+    gPlay = GameplayState();
+    gPlayer = PlayerShip();
+    gPlayer.tickFired = true;
+    gFrameClock.frameStep = 40;
+    resetGameRand();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-10, 10, -10, 10, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    rebuildFrustum(gFrustum);
+    Missile missile;
+    missile.kind = MissileKind::Reverse;
+    missile.age = 1;
+    missile.velocity = Vec3(0, 0.01f, 0);
+    launchMissile(missile);
+  }
+};
+
+TEST_F(MissilePassTest, APausedGameShowsItsMissilesWithoutMovingThem) {
+  gPlay.paused = true;
+  updateMissiles();
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_FLOAT_EQ(gMissiles.missiles[0].position.y, 0);
+  EXPECT_FLOAT_EQ(gMissiles.missiles[0].age, 1);
+  EXPECT_EQ(gParticles.count, 0);
+}
+
+TEST_F(MissilePassTest, TheFramePassFliesAndTrailsEveryLiveMissile) {
+  for (int frame = 0; frame < 4; ++frame) updateMissiles();
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_NEAR(gMissiles.missiles[0].position.y, 0.4f + 0.48f + 0.576f + 0.6912f, 1e-4f);
+  EXPECT_GT(gParticles.count, 0);  // about every other tick leaves a puff
+  EXPECT_LE(gParticles.count, 4);
+}
+
+}  // namespace

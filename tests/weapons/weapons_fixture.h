@@ -1,0 +1,73 @@
+#pragma once
+// A quiet arena for the weapon tests: empty tables, the player alive at the origin heading 0,
+// no input held, a frame step of 40 and the random sequence from its start. Sounds play into
+// an empty sound table, so they do nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "combat/missiles.h"
+#include "combat/player_ship.h"
+#include "combat/rocks.h"
+#include "combat/ship.h"
+#include "combat/weapons.h"
+#include "flow/current_game.h"
+#include "flow/degree_tables.h"
+#include "flow/gameplay_state.h"
+#include "missions/mission.h"
+#include "render/particles.h"
+#include "render/random.h"
+#include "shell/controller_state.h"
+#include "shell/frame_clock.h"
+#include "shell/input.h"
+#include "shell/keyboard_state.h"
+
+class WeaponsTest : public ::testing::Test {
+ protected:
+  static constexpr int kSpace = 57;
+
+  void SetUp() override {
+    buildDegreeTables();
+    resetGameRand();
+    clearParticles(gParticles);
+    gShotHooks = ShotHooks();
+    gMissiles = MissileTable();
+    gShips = ShipTable();
+    clearRocks(gRocks);
+    gPlayer = PlayerShip();
+    setPlayerHeading(gPlayer, 0);
+    gPlayer.hitPoints = gPlayer.maxHitPoints = 250;
+    gPlay = GameplayState();
+    gMission = Mission();
+    currentGame() = CurrentGame();
+    gFrameClock.frameStep = 40;
+    std::fill(std::begin(gRawKeyboard), std::end(gRawKeyboard), 0);
+    gKeyboard = KeyboardState();
+    gMouse = MouseState();
+    gController = platform::ControllerState();
+  }
+
+  // A live ship of the class and team at (x, y).
+  static Ship& placeShip(int slot, float x, float y, int team, int shipClass = 0) {
+    setShipClass(gShips, slot, shipClass);
+    setShipHitPoints(gShips, slot, 100);
+    setShipPosition(gShips, slot, x, y);
+    setShipTeam(gShips, slot, team);
+    return gShips.ships[std::size_t(slot)];
+  }
+
+  static std::vector<Particle> liveParticles() {
+    return std::vector<Particle>(gParticles.particles, gParticles.particles + gParticles.count);
+  }
+
+  static std::vector<Missile> liveMissiles() {
+    std::vector<Missile> live;
+    for (const Missile& missile : gMissiles.missiles)
+      if (!missileFree(missile)) live.push_back(missile);
+    return live;
+  }
+
+  static void holdKey(int code, bool down) { gRawKeyboard[code] = down ? 0x80 : 0; }
+};
