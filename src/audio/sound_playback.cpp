@@ -48,6 +48,11 @@ void placeSound(SoundId id, float x, float y, SoundCurve curve) {
   platform::setVoicePan(id, sound->pan);
 }
 
+void playNear(SoundId id, float x, float y) {
+  placeSound(id, x, y, SoundCurve::Near);
+  playPlaced(id);
+}
+
 void playPlaced(SoundId id) {
   SoundEntry* sound = findSound(id);
   if (!sound || !soundSettings.effectsOn || !audible(sound->gain)) return;

@@ -16,6 +16,8 @@ void setListener(float x, float y);
 void placeSound(SoundId id, float x, float y, SoundCurve curve);
 
 void playPlaced(SoundId id);    // from the start, when audible and effects are on
+// Places the sound at (x, y) on the Near curve, then plays it from the start.
+void playNear(SoundId id, float x, float y);
 void resumePlaced(SoundId id);  // without rewinding, when effects are on
 void playPlain(SoundId id);     // from the start at the effects volume, when effects are on
 void playMusic(SoundId id);     // looped, where it stopped, when music is on

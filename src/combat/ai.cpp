@@ -31,11 +31,6 @@ constexpr int kSmokePeriod = 40;
 
 Ship& shipAt(int slot) { return gShips.ships[std::size_t(slot)]; }
 
-void playAt(audio::SoundId id, float x, float y) {
-  audio::placeSound(id, x, y, audio::SoundCurve::Near);
-  audio::playPlaced(id);
-}
-
 // A Black Faith player hides under the cloak until a weapon fires; the shot gives the ship away
 // until both weapons have reloaded.
 bool playerVisible() {
@@ -62,10 +57,10 @@ void cloakCycle(Ship& ship, double step) {
   ship.cloaked = !ship.cloaked;
   if (ship.cloaked) {
     ship.cloakTimer = float(200 + gameRand() % 300);
-    playAt(audio::sounds.decloak, ship.position.x, ship.position.y);
+    audio::playNear(audio::sounds.decloak, ship.position.x, ship.position.y);
   } else {
     ship.cloakTimer = float(100 + gameRand() % 300);
-    playAt(audio::sounds.cloak, ship.position.x, ship.position.y);
+    audio::playNear(audio::sounds.cloak, ship.position.x, ship.position.y);
   }
 }
 

@@ -68,11 +68,6 @@ constexpr BonusLook kLooks[kBonusTypes] = {
     {"I", "Invincibility", 0.9f, 0.9f, 0.9f},
 };
 
-void playAt(audio::SoundId id, float x, float y) {
-  audio::placeSound(id, x, y, audio::SoundCurve::Near);
-  audio::playPlaced(id);
-}
-
 void drawItem(const BonusItem& item) {
   const BonusLook& look = kLooks[item.type];
   const float x = item.position.x, y = item.position.y;
@@ -137,7 +132,7 @@ bool withinReach(const BonusItem& item) {
 
 void pickUp(BonusItem& item) {
   const BonusLook& look = kLooks[item.type];
-  playAt(item.type == kAllyBonus ? audio::sounds.intercom : audio::sounds.getPowerUp, gPlayer.position.x,
+  audio::playNear(item.type == kAllyBonus ? audio::sounds.intercom : audio::sounds.getPowerUp, gPlayer.position.x,
          gPlayer.position.y);
   applyBonus(item.type);
   item.life = 0;
@@ -177,7 +172,7 @@ void warpInEffect(const Vec3& at) {
   for (int flash = 0; flash < 4; ++flash)
     emitPuff(gParticles, at, Vec3(), 0.7f, 0.2f, 0.7f, 0.2f, 0.75f, 0.25f, 4 + 4 * flash, 14 + 6 * flash, 0.7f,
              20 + 5 * flash, true, false);
-  playAt(audio::sounds.warpIn, at.x, at.y);
+  audio::playNear(audio::sounds.warpIn, at.x, at.y);
 }
 
 void updateBonusItems() {

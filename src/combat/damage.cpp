@@ -18,11 +18,6 @@ constexpr float kRamRange = 8.0f;
 constexpr int kDebrisDamage = 5;
 constexpr int kDebrisSide = 20;
 
-void playSingleAt(audio::SoundId id, float x, float y) {
-  audio::placeSound(id, x, y, audio::SoundCurve::Near);
-  audio::playPlaced(id);
-}
-
 float distance(const Vec3& a, const Vec3& b) { return length(a - b); }
 
 bool withinSquare(const Vec3& a, const Vec3& b, float bound) {
@@ -95,7 +90,7 @@ void armourHitSound(float x, float y) {
   audio::playPooled(audio::sounds.armourHit, std::trunc(x), std::trunc(y), audio::SoundCurve::Near);
 }
 
-void shieldDepoweredSound(float x, float y) { playSingleAt(audio::sounds.shieldDepowered, x, y); }
+void shieldDepoweredSound(float x, float y) { audio::playNear(audio::sounds.shieldDepowered, x, y); }
 
 void blast(float x, float y, int side, int damage) {
   audio::playPooled(audio::sounds.missileExplosion, x, y, audio::SoundCurve::Far);
@@ -118,7 +113,7 @@ void explodeShip(float x, float y, float size, int role) {
 }
 
 void explodePlayer(float x, float y) {
-  playSingleAt(audio::sounds.playerExplosion, x, y);
+  audio::playNear(audio::sounds.playerExplosion, x, y);
   for (int i = 0; i <= 10; ++i) {
     for (int j = 0; j <= 10; ++j) {
       const float vx = playerDebrisSpeed(200);

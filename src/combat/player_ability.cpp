@@ -29,8 +29,7 @@ constexpr float kShimmerOnCloak = 0.7f;
 constexpr float kDrainHoldsRecharge = 200;  // recharge delay while the ability runs
 
 void placedAtPlayer(audio::SoundId id, const PlayerShip& player) {
-  audio::placeSound(id, player.position.x, player.position.y, audio::SoundCurve::Near);
-  audio::playPlaced(id);
+  audio::playNear(id, player.position.x, player.position.y);
 }
 
 void turbo(PlayerShip& player, bool held) {
