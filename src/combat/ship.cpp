@@ -2,6 +2,7 @@
 
 #include "combat/player_ship.h"
 #include "flow/current_game.h"
+#include "missions/mission.h"
 #include "render/random.h"
 
 ShipTable gShips;
@@ -38,9 +39,9 @@ constexpr float kCarrierSpeed = 190;
 constexpr float kCarrierSight = 400;
 constexpr float kSpawnSight = 1500;
 
-int lowestFreeSlot(const ShipTable& table) {
+int lowestFreeSlot(const ShipTable& table, int reservedSlot) {
   for (int slot = 0; slot < kShipSlots; ++slot)
-    if (freeSlot(table.ships[std::size_t(slot)])) return slot;
+    if (slot != reservedSlot && freeSlot(table.ships[std::size_t(slot)])) return slot;
   return -1;
 }
 
@@ -121,7 +122,7 @@ void startCloaked(ShipTable& table, int slot) {
 }
 
 int spawnShip(int shipClass, float level, int side, ShipTable& table) {
-  int slot = lowestFreeSlot(table);
+  int slot = lowestFreeSlot(table, watchedShipSlot(gMission));
   if (slot < 0) return -1;
   int team = side - 1;
   level += 1;

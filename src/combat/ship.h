@@ -107,5 +107,6 @@ void startCloaked(ShipTable& table, int slot);
 
 // Warps a ship of the class in near the player (far around it for Survival enemies) with the
 // class's spawn statistics; side is the wanted team + 1. Returns the slot, or -1 when every
-// slot is live (nothing changes then).
+// slot is live (nothing changes then). The slot the mission's objective watches is never
+// handed out, even when its ship is destroyed.
 int spawnShip(int shipClass, float level, int side, ShipTable& table);

@@ -15,11 +15,13 @@
 #include "missions/mission_table.h"
 #include "missions/radio_message.h"
 #include "persist/level_names.h"
+#include "platform/clock.h"
 #include "platform/gl.h"
 #include "render/fade.h"
 #include "render/particles.h"
 #include "render/random.h"
 #include "render/star_field.h"
+#include "shell/frame_timing.h"
 #include "shell/screens.h"
 
 Texture gBriefingBackground;
@@ -162,6 +164,7 @@ void loadSky(int n) {
 }
 
 void loadLevel() {
+  const uint64_t startUs = platform::wallMicroseconds();
   CurrentGame& game = currentGame();
   startFade(FadeMode::RaiseToQuarter);
   clearFrontEmission();
@@ -185,4 +188,5 @@ void loadLevel() {
   loadJpegTexture(gBriefingBackground, "Pics/map_bck.jpg");
   if (!game.survival) readLevelNames(game.race);
   ++gMission.attempt;
+  gFrameTiming.levelLoadMs = double(platform::wallMicroseconds() - startUs) / 1000.0;
 }

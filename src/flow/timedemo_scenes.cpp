@@ -9,6 +9,8 @@
 #include "combat/ship.h"
 #include "flow/current_game.h"
 #include "flow/degree_tables.h"
+#include "flow/screen_entry.h"
+#include "frontend/briefing.h"
 #include "flow/gameplay_state.h"
 #include "flow/shared_art.h"
 #include "missions/mission.h"
@@ -220,3 +222,21 @@ void setupStress() {
   startMission(Earth);
   populateStress();
 }
+
+namespace {
+
+// A campaign row at Hard as a player meets it: entered as a new game, briefing closed.
+void startHardMission(int side, int level) {
+  QuickStart start;
+  start.side = side;
+  start.level = level;
+  start.difficulty = 2;
+  startQuickGame(start);
+  dismissBriefing();
+}
+
+}  // namespace
+
+void setupMissionEarth10() { startHardMission(Earth, 10); }
+void setupMissionBlackFaith13() { startHardMission(BlackFaith, 13); }
+void setupMissionLords12() { startHardMission(LordsOfPolis, 12); }

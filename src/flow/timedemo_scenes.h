@@ -8,5 +8,9 @@ void setupArenaVudariian();
 void setupArenaBlackFaith();
 void setupArenaLords();
 void setupStress();
+// Heavy campaign rows at Hard, entered as a new game with the briefing closed.
+void setupMissionEarth10();
+void setupMissionBlackFaith13();
+void setupMissionLords12();
 // The stress scene's tables alone, without its art (benchmarks and tests).
 void fillStressWorld();

@@ -52,3 +52,13 @@ struct Mission {
 extern Mission gMission;
 
 inline bool briefingUp(const Mission& mission) { return mission.briefingProgress < mission.lineCount; }
+
+// The slot of the ship the objective watches (the protected ship of Defend and Escort, ship 0
+// for DestroyTarget and Tail), or -1. That slot is never handed to a newcomer, even once its
+// ship is destroyed: a ship warping in during the same frame would otherwise take its place
+// and the objective would judge the wrong ship.
+inline int watchedShipSlot(const Mission& mission) {
+  if (mission.objective == Defend || mission.objective == Escort) return mission.protectedShip;
+  if (mission.objective == DestroyTarget || mission.objective == Tail) return 0;
+  return -1;
+}

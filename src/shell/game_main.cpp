@@ -10,20 +10,6 @@
 #include "shell/timedemo.h"
 #include "shell/window.h"
 
-namespace {
-
-platform::DisplayConfig displayConfig(const RunOptions& options) {
-  platform::DisplayConfig config;
-  config.headless = options.headless;
-  config.fullscreen = options.fullscreen;
-  config.vsync = options.vsync;
-  config.width = options.width;
-  config.height = options.height;
-  return config;
-}
-
-}  // namespace
-
 int runGame(int argc, char** argv) {
   RunOptions options;
   if (std::optional<int> status = parseOptions(argc, argv, options)) return *status;

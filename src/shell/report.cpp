@@ -124,7 +124,8 @@ nlohmann::json missionJson() {
           {"spawnLimit", m.spawnLimit},
           {"itemsTaken", m.itemsTaken},
           {"itemCount", m.itemCount},
-          {"countdown", m.countdown}};
+          {"countdown", m.countdown},
+          {"loadMs", gFrameTiming.levelLoadMs}};
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ constexpr TimedemoScene kScenes[] = {
     {"arena-vudariian", "the arena flown by the Vudariian ship", setupArenaVudariian, 600, 10},
     {"arena-blackfaith", "the arena flown by the Black Faith ship", setupArenaBlackFaith, 600, 10},
     {"arena-lords", "the arena flown by the Lords of Polis ship", setupArenaLords, 600, 10},
+    {"mission-earth10", "Earth level 10 at Hard, from its first frame after the briefing", setupMissionEarth10, 600, 10},
+    {"mission-blackfaith13", "Black Faith level 13 at Hard", setupMissionBlackFaith13, 600, 10},
+    {"mission-lords12", "Lords of Polis level 12 at Hard", setupMissionLords12, 600, 10},
     {"stress", "all 400 ship slots live and 6000 particles", setupStress, 300, 10},
 };
 
@@ -29,7 +32,7 @@ const TimedemoScene* findTimedemoScene(const char* name) {
 }
 
 void listTimedemoScenes() {
-  for (const TimedemoScene& scene : kScenes) std::fprintf(stderr, "  %-10s %s\n", scene.name, scene.description);
+  for (const TimedemoScene& scene : kScenes) std::fprintf(stderr, "  %-21s %s\n", scene.name, scene.description);
 }
 
 void printTimedemoResult(const TimedemoScene& scene, long frames, double wallSeconds) {

@@ -74,3 +74,13 @@ void resize(int width, int height) {
 
 void postQuitMessage() { gQuitPosted = true; }
 bool quitMessagePosted() { return gQuitPosted; }
+
+platform::DisplayConfig displayConfig(const RunOptions& options) {
+  platform::DisplayConfig config;
+  config.headless = options.headless;
+  config.fullscreen = options.fullscreen;
+  config.vsync = options.vsync;
+  config.width = options.width;
+  config.height = options.height;
+  return config;
+}

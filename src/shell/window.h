@@ -1,6 +1,10 @@
 #pragma once
 // The game's window and OpenGL context, and the projection that follows the window size.
 #include "platform/display.h"
+#include "shell/options.h"
+
+// The window the command line asks for.
+platform::DisplayConfig displayConfig(const RunOptions& options);
 
 // Opens the window (or the headless context), sets the projection, runs start-up loading and
 // hides the pointer. On failure the player has been told why and false is returned.

@@ -5,37 +5,11 @@
 
 namespace contentgen::art {
 
-Rgba mix(const Rgba& x, const Rgba& y, float t) {
-  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-}
-
-Rgba scaled(const Rgba& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
-Rgba added(const Rgba& x, const Rgba& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a}; }
-
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-
-float smoothstep(float e0, float e1, float x) {
-  const float t = clamp01((x - e0) / (e1 - e0));
-  return t * t * (3 - 2 * t);
-}
-
 Image::Image(int w, int h, Rgba fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
 
 static int wrapIndex(int i, int n) {
   const int m = i % n;
   return m < 0 ? m + n : m;
-}
-
-Rgba Image::sample(float x, float y, bool wrap) const {
-  const float fx = x - 0.5f, fy = y - 0.5f;
-  const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-  const float tx = fx - x0, ty = fy - y0;
-  auto px = [&](int xi, int yi) -> const Rgba& {
-    if (wrap) return at(wrapIndex(xi, width), wrapIndex(yi, height));
-    return at(std::clamp(xi, 0, width - 1), std::clamp(yi, 0, height - 1));
-  };
-  return mix(mix(px(x0, y0), px(x0 + 1, y0), tx), mix(px(x0, y0 + 1), px(x0 + 1, y0 + 1), tx), ty);
 }
 
 void blendOver(Image& img, int x, int y, const Rgba& c) {
@@ -134,24 +108,52 @@ void blurMask(std::vector<float>& mask, int w, int h, int radius, int passes) {
   for (size_t i = 0; i < mask.size(); ++i) mask[i] = tmp.pixels[i].r;
 }
 
+namespace {
+
+// The two source pixels and the weight of the second for one output column or row.
+struct Taps {
+  int first, second;
+  float t;
+};
+
+// The taps at the centres of n output pixels over a source of n0 pixels.
+std::vector<Taps> resizeTaps(int n, int n0, bool wrap) {
+  std::vector<Taps> taps(n);
+  const float scale = static_cast<float>(n0) / n;
+  for (int i = 0; i < n; ++i) {
+    const float f = (i + 0.5f) * scale - 0.5f;
+    const int i0 = static_cast<int>(std::floor(f));
+    auto index = [&](int k) { return wrap ? wrapIndex(k, n0) : std::clamp(k, 0, n0 - 1); };
+    taps[i] = {index(i0), index(i0 + 1), f - i0};
+  }
+  return taps;
+}
+
+}  // namespace
+
 Image resized(const Image& src, int w, int h, bool wrap) {
   Image out(w, h);
-  const float sx = static_cast<float>(src.width) / w, sy = static_cast<float>(src.height) / h;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) out.at(x, y) = src.sample((x + 0.5f) * sx, (y + 0.5f) * sy, wrap);
+  const std::vector<Taps> cols = resizeTaps(w, src.width, wrap), rows = resizeTaps(h, src.height, wrap);
+  for (int y = 0; y < h; ++y) {
+    const Taps& r = rows[y];
+    for (int x = 0; x < w; ++x) {
+      const Taps& c = cols[x];
+      out.at(x, y) = mix(mix(src.at(c.first, r.first), src.at(c.second, r.first), c.t),
+                         mix(src.at(c.first, r.second), src.at(c.second, r.second), c.t), r.t);
+    }
+  }
   return out;
 }
 
 std::vector<uint8_t> toBytes(const Image& img, int channels) {
   std::vector<uint8_t> out(static_cast<size_t>(img.width) * img.height * channels);
-  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); };
   for (size_t i = 0; i < img.pixels.size(); ++i) {
     const Rgba& p = img.pixels[i];
     uint8_t* o = &out[i * channels];
-    o[0] = byte(p.r);
-    o[1] = byte(p.g);
-    o[2] = byte(p.b);
-    if (channels == 4) o[3] = byte(p.a);
+    o[0] = unitToByte(p.r);
+    o[1] = unitToByte(p.g);
+    o[2] = unitToByte(p.b);
+    if (channels == 4) o[3] = unitToByte(p.a);
   }
   return out;
 }

@@ -4,7 +4,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
@@ -71,12 +70,11 @@ bool writeTga(const std::string& path, const Image& img, RowOrder order, bool al
   for (int r = 0; r < img.height; ++r) {
     const Rgba* src = textureRow(img, order, r);
     for (int x = 0; x < img.width; ++x) {
-      auto byte = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); };
       uint8_t* p = &row[static_cast<size_t>(x) * bpp];
-      p[0] = byte(src[x].b);  // TGA stores blue, green, red (, alpha)
-      p[1] = byte(src[x].g);
-      p[2] = byte(src[x].r);
-      if (alpha) p[3] = byte(src[x].a);
+      p[0] = unitToByte(src[x].b);  // TGA stores blue, green, red (, alpha)
+      p[1] = unitToByte(src[x].g);
+      p[2] = unitToByte(src[x].r);
+      if (alpha) p[3] = unitToByte(src[x].a);
     }
     if (rle)
       putRleRow(out, row.data(), img.width, bpp);
@@ -109,9 +107,9 @@ bool writeJpeg(const std::string& path, const Image& img, RowOrder order, int qu
     const Rgba* src = textureRow(img, order, r);
     for (int x = 0; x < img.width; ++x) {
       uint8_t* p = &bytes[(static_cast<size_t>(r) * img.width + x) * 3];
-      p[0] = static_cast<uint8_t>(std::lround(clamp01(src[x].r) * 255.0f));
-      p[1] = static_cast<uint8_t>(std::lround(clamp01(src[x].g) * 255.0f));
-      p[2] = static_cast<uint8_t>(std::lround(clamp01(src[x].b) * 255.0f));
+      p[0] = unitToByte(src[x].r);
+      p[1] = unitToByte(src[x].g);
+      p[2] = unitToByte(src[x].b);
     }
   }
   jpeg_compress_struct cinfo{};

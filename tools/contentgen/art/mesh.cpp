@@ -282,7 +282,11 @@ void unwrapPlanar(Mesh& mesh, const AtlasFrame& frame, float u0, float v0, float
 
 Image bakeSkin(const Mesh& mesh, int size, const SurfacePainter& painter) {
   Image img(size, size, {0, 0, 0, 0});
-  for (const Triangle& t : mesh.triangles) {
+  // Where the texels of triangles overlap, the later triangle's paint is the one kept; going
+  // through them backwards and painting only empty texels keeps the same paint, and paints
+  // each texel once.
+  for (auto it = mesh.triangles.rbegin(); it != mesh.triangles.rend(); ++it) {
+    const Triangle& t = *it;
     const Vec3 n = faceNormal(mesh, t);
     float sx[3], sy[3];
     for (int k = 0; k < 3; ++k) {
@@ -299,6 +303,7 @@ Image bakeSkin(const Mesh& mesh, int size, const SurfacePainter& painter) {
     const float tolerance = 1.0f / std::sqrt(std::fabs(area));
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) {
+        if (img.at(x, y).a > 0) continue;
         const float px = x + 0.5f, py = y + 0.5f;
         const float w1 = ((px - sx[0]) * (sy[2] - sy[0]) - (sx[2] - sx[0]) * (py - sy[0])) / area;
         const float w2 = ((sx[1] - sx[0]) * (py - sy[0]) - (px - sx[0]) * (sy[1] - sy[0])) / area;

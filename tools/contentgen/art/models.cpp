@@ -91,11 +91,12 @@ bool writeMissile(const std::string& out) {
   return writeMd2(out + "/Pics/missile.md2", m, Mat3{}, kSkinSize, kSkinSize, "Pics/earth_main.jpg");
 }
 
-// Rocks: radius = the variant constant (10 for the first, 8.2 for the others) so that the
-// game's rock radius (constant x size) matches what is drawn at scale `size`.
+// Rocks: 320 faces, lumpy enough for a rock a few dozen pixels across and cheap with hundreds of
+// rocks in a field. Radius = the variant constant (10 for the first, 8.2 for the others) so that
+// the game's rock radius (constant x size) matches what is drawn at scale `size`.
 bool writeRock(const std::string& out, int variant) {
   const float radius = variant == 0 ? 10.0f : 8.2f;
-  Mesh m = lumpySphere(1.0f, 3, 0.22f + 0.05f * variant, 101 + variant * 17);
+  Mesh m = lumpySphere(1.0f, 2, 0.22f + 0.05f * variant, 101 + variant * 17);
   // Spherical texture coordinates, the stone tiling twice around.
   std::vector<std::array<float, 2>> uv;
   for (Vec3 p : m.positions) {

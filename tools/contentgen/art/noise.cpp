@@ -25,6 +25,8 @@ static float fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 
 static int wrapCell(int i, int period) {
   if (period <= 0) return i;
+  // The skies and textures tile with power-of-two periods: a mask spares the division.
+  if ((period & (period - 1)) == 0) return i & (period - 1);
   const int m = i % period;
   return m < 0 ? m + period : m;
 }
@@ -33,9 +35,12 @@ float valueNoise2(float x, float y, uint32_t seed, int period) {
   const float fx = std::floor(x), fy = std::floor(y);
   const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
   const float tx = fade(x - fx), ty = fade(y - fy);
-  auto v = [&](int dx, int dy) { return hashUnit(wrapCell(ix + dx, period), wrapCell(iy + dy, period), 0, seed); };
-  const float a = v(0, 0) + (v(1, 0) - v(0, 0)) * tx;
-  const float b = v(0, 1) + (v(1, 1) - v(0, 1)) * tx;
+  const int x0 = wrapCell(ix, period), x1 = wrapCell(ix + 1, period);
+  const int y0 = wrapCell(iy, period), y1 = wrapCell(iy + 1, period);
+  const float v00 = hashUnit(x0, y0, 0, seed), v10 = hashUnit(x1, y0, 0, seed);
+  const float v01 = hashUnit(x0, y1, 0, seed), v11 = hashUnit(x1, y1, 0, seed);
+  const float a = v00 + (v10 - v00) * tx;
+  const float b = v01 + (v11 - v01) * tx;
   return a + (b - a) * ty;
 }
 
@@ -78,13 +83,23 @@ float fbm3(float x, float y, float z, uint32_t seed, int octaves) {
   return sum / norm;
 }
 
+// Squared distance from v to the unit interval [cell, cell + 1].
+static float gapSquared(float v, int cell) {
+  const float gap = v < cell ? cell - v : (v > cell + 1 ? v - (cell + 1) : 0.0f);
+  return gap * gap;
+}
+
 float cellDistance3(float x, float y, float z, uint32_t seed) {
   const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y)), iz = static_cast<int>(std::floor(z));
+  // The own cell first: its point bounds the search, and a neighbour cell that lies wholly
+  // farther away than the best point so far cannot hold a nearer one, so it is not hashed.
+  static constexpr int kOrder[3] = {0, -1, 1};
   float best = 9;
-  for (int dz = -1; dz <= 1; ++dz)
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
+  for (int dz : kOrder)
+    for (int dy : kOrder)
+      for (int dx : kOrder) {
         const int cx = ix + dx, cy = iy + dy, cz = iz + dz;
+        if (gapSquared(x, cx) + gapSquared(y, cy) + gapSquared(z, cz) >= best) continue;
         const float px = cx + hashUnit(cx, cy, cz, seed), py = cy + hashUnit(cx, cy, cz, seed + 1),
                     pz = cz + hashUnit(cx, cy, cz, seed + 2);
         const float d = (px - x) * (px - x) + (py - y) * (py - y) + (pz - z) * (pz - z);

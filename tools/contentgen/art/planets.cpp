@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/noise.h"
 
@@ -34,9 +35,10 @@ Surface earth(Vec3 d) {
     const float dry = fbmAt(d, 4.0f, 503, 3) + (0.35f - std::fabs(lat - 0.35f)) * 0.8f;
     c = mix(rgb(0.12f, 0.38f, 0.12f), rgb(0.62f, 0.52f, 0.30f), smoothstep(0.55f, 0.75f, dry));
     c = mix(c, rgb(0.45f, 0.40f, 0.35f), smoothstep(0.62f, 0.72f, h));
-    city = smoothstep(0.72f, 0.85f, fbmAt(d, 22.0f, 507, 2)) * (1 - smoothstep(0.6f, 0.75f, lat));
+    // No lights beyond the polar circles, no ice far from the poles: skip their noise there.
+    if (lat < 0.75f) city = smoothstep(0.72f, 0.85f, fbmAt(d, 22.0f, 507, 2)) * (1 - smoothstep(0.6f, 0.75f, lat));
   }
-  c = mix(c, rgb(0.92f, 0.95f, 1.0f), smoothstep(0.955f, 0.975f, lat + 0.03f * fbmAt(d, 6, 509, 2)));
+  if (lat + 0.03f > 0.955f) c = mix(c, rgb(0.92f, 0.95f, 1.0f), smoothstep(0.955f, 0.975f, lat + 0.03f * fbmAt(d, 6, 509, 2)));
   const float cl = clouds(d, 511, 0.56f);
   c = mix(c, rgb(0.97f, 0.98f, 1.0f), cl * 0.85f);
   return {c, city * (1 - cl)};
@@ -130,14 +132,43 @@ Rgba atmosphereColour(World w) {
   return {};
 }
 
+namespace {
+
+// Pixels between surface samples along a map row. A row spans a circle of cos(lat) times the
+// equator's, so towards the poles the noise worlds are sampled every 2, 4 or 8 pixels (never
+// closer than at the equator) and filled in between. The stations' panels follow the map's
+// own grid and are sampled at every pixel.
+int surfaceStep(World w, float lat, int width) {
+  if (w == World::Spaceport || w == World::Spaceport2) return 1;
+  int step = 1;
+  while (step < 8 && (step * 2) * std::cos(lat) <= 1.0f && width % (step * 2) == 0) step *= 2;
+  return step;
+}
+
+// One row of surface samples every `step` pixels, wrapping round at the row's end.
+std::vector<Surface> surfaceRow(World w, float lat, int width, int step) {
+  std::vector<Surface> samples(width / step);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const float lon = 2 * kPi * (i * step + 0.5f) / width;
+    samples[i] = worldSurface(w, {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)});
+  }
+  return samples;
+}
+
+}  // namespace
+
 Image worldMap(World w, int width, int height) {
   Image img(width, height);
   for (int y = 0; y < height; ++y) {
     const float lat = kPi * (0.5f - (y + 0.5f) / height);
+    const int step = surfaceStep(w, lat, width);
+    const std::vector<Surface> samples = surfaceRow(w, lat, width, step);
     for (int x = 0; x < width; ++x) {
       const float lon = 2 * kPi * (x + 0.5f) / width;
-      const Vec3 d{std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
-      const Surface s = worldSurface(w, d);
+      const Surface& a = samples[x / step];
+      const Surface& b = samples[(x / step + 1) % samples.size()];
+      const float t = static_cast<float>(x % step) / step;
+      const Surface s = t == 0 ? a : Surface{mix(a.day, b.day, t), a.nightLight + (b.nightLight - a.nightLight) * t};
       // Day side over most longitudes, a dusk band, then night with its lights.
       const float day = 0.12f + 0.88f * smoothstep(-0.75f, -0.35f, std::cos(lon - 0.6f));
       const Rgba lit = scaled(s.day, day);

@@ -35,10 +35,13 @@ Image nebulaField(int size, const NebulaPalette& p) {
       const float cloud = fbm2(wu * 1.0f, wv * 1.0f, p.seed, 6, 0);
       // Wrapping lookups of warped points are not periodic; blend with an unwarped,
       // periodic field near the tile edges to keep the seams invisible.
-      const float plain = fbm2(u, v, p.seed, 6, period);
       const float ex = std::min(u, period - u), ey = std::min(v, period - v);
       const float keep = smoothstep(0.0f, 0.6f, std::min(ex, ey));
-      const float n = plain + (cloud - plain) * keep;
+      float n = cloud;
+      if (keep < 1.0f) {
+        const float plain = fbm2(u, v, p.seed, 6, period);
+        n = plain + (cloud - plain) * keep;
+      }
       const float dens = smoothstep(1.0f - p.density - 0.1f, 1.05f, n + 0.25f * (fbm2(u * 0.5f, v * 0.5f, p.seed + 3, 2, period / 2) - 0.5f));
       const float dust = fbm2(u * 2, v * 2, p.seed + 4, 4, period * 2);
       Rgba c = mix(p.deep, p.mid, dens);

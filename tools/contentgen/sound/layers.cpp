@@ -193,7 +193,7 @@ double unisonDetune(int voice, int voices, float cents) {
   return std::exp2(cents * spread / 1200.0);
 }
 
-void renderLayers(const Layers& layers, Signal& out, int offset, Rng& rng) {
+void renderTones(const Layers& layers, Signal& out, int offset) {
   std::vector<float> scratch;
   for (const ToneLayer& t : layers.tones) {
     const int count = layerSamples(t.start, t.length, out, offset);
@@ -204,6 +204,10 @@ void renderLayers(const Layers& layers, Signal& out, int offset, Rng& rng) {
     float* dst = out.data() + offset + samplesFor(t.start);
     for (int i = 0; i < count; ++i) dst[i] += scratch[i];
   }
+}
+
+void renderNoises(const Layers& layers, Signal& out, int offset, Rng& rng) {
+  std::vector<float> scratch;
   for (const NoiseLayer& n : layers.noises) {
     const int count = layerSamples(n.start, n.length, out, offset);
     scratch.assign(count, 0.0f);
@@ -213,6 +217,11 @@ void renderLayers(const Layers& layers, Signal& out, int offset, Rng& rng) {
     float* dst = out.data() + offset + samplesFor(n.start);
     for (int i = 0; i < count; ++i) dst[i] += scratch[i];
   }
+}
+
+void renderLayers(const Layers& layers, Signal& out, int offset, Rng& rng) {
+  renderTones(layers, out, offset);
+  renderNoises(layers, out, offset, rng);
 }
 
 }  // namespace contentgen::sound

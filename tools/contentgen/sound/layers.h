@@ -64,7 +64,10 @@ struct Layers {
   std::vector<NoiseLayer> noises;
 };
 
-// Adds every layer into out (growing it as needed), starting at sample offset.
+// Adds every layer into out (growing it as needed), starting at sample offset: the tone layers
+// first, then the noise layers. Tones never draw from rng, so equal layers give equal tones.
+void renderTones(const Layers& layers, Signal& out, int offset);
+void renderNoises(const Layers& layers, Signal& out, int offset, Rng& rng);
 void renderLayers(const Layers& layers, Signal& out, int offset, Rng& rng);
 
 }  // namespace contentgen::sound

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "sound/space.h"
 
@@ -66,6 +68,12 @@ Mix startMix(const Song& song) {
   return {Signal(length, 0.0f), Signal(length, 0.0f), Signal(length, 0.0f), Signal(length, 0.0f)};
 }
 
+// bus += voice * gain * send over the first count samples of the voice.
+void addScaled(const Signal& voice, float gain, float send, float* bus, size_t count) {
+  const float* v = voice.data();
+  for (size_t i = 0; i < count; ++i) bus[i] += v[i] * gain * send;
+}
+
 void playPart(Mix& mix, const Song& song, const Instrument& instrument, const Part& part,
               Rng& rng) {
   const float beat = secondsPerBeat(song);
@@ -73,20 +81,27 @@ void playPart(Mix& mix, const Song& song, const Instrument& instrument, const Pa
   const float angle = (instrument.pan + 1.0f) * kPi * 0.25f;
   const float gainLeft = std::cos(angle) * instrument.gain;
   const float gainRight = std::sin(angle) * instrument.gain;
-  Signal voice;
+  // Parts repeat their notes many times; the tones of a note do not depend on when it plays,
+  // so each distinct note is synthesised once. Noise layers draw on rng and are made afresh.
+  std::map<std::tuple<float, float, float>, Signal> tonesOfNote;
+  Signal noisy;
   for (const Note& note : part) {
-    voice.clear();
-    renderLayers(instrument.patch(midiToHz(note.midi), note.beats * beat, note.velocity), voice, 0,
-                 rng);
-    const size_t offset = std::min<size_t>(samplesFor(note.beat * beat), mix.left.size());
-    const size_t count = std::min(voice.size(), mix.left.size() - offset);
-    for (size_t i = 0; i < count; ++i) {
-      const float v = voice[i];
-      mix.left[offset + i] += v * gainLeft;
-      mix.right[offset + i] += v * gainRight;
-      mix.reverbSend[offset + i] += v * instrument.gain * instrument.reverb;
-      mix.echoSend[offset + i] += v * instrument.gain * instrument.echo;
+    const Layers layers = instrument.patch(midiToHz(note.midi), note.beats * beat, note.velocity);
+    const auto [known, fresh] = tonesOfNote.try_emplace({note.midi, note.beats, note.velocity});
+    if (fresh) renderTones(layers, known->second, 0);
+    const Signal* voice = &known->second;
+    if (!layers.noises.empty()) {
+      noisy = known->second;
+      renderNoises(layers, noisy, 0, rng);
+      voice = &noisy;
     }
+    const size_t offset = std::min<size_t>(samplesFor(note.beat * beat), mix.left.size());
+    const size_t count = std::min(voice->size(), mix.left.size() - offset);
+    addScaled(*voice, gainLeft, 1.0f, mix.left.data() + offset, count);
+    addScaled(*voice, gainRight, 1.0f, mix.right.data() + offset, count);
+    // Most instruments send to only one of reverb and echo.
+    if (instrument.reverb != 0.0f) addScaled(*voice, instrument.gain, instrument.reverb, mix.reverbSend.data() + offset, count);
+    if (instrument.echo != 0.0f) addScaled(*voice, instrument.gain, instrument.echo, mix.echoSend.data() + offset, count);
   }
 }
 

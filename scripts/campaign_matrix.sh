@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Plays every campaign row (4 sides x 14 levels) and the Survival row of each side at every
+# difficulty for three minutes of simulated play each (3600 frames of 50 ms), headless at
+# 256x192, two runs at a time. The script dismisses the briefing and fires while the pointer
+# circles the ship. Run by hand, not in CI:
+#
+#   scripts/campaign_matrix.sh [BUILD_DIR] [SIDE:LEVEL:DIFFICULTY ...]
+#
+# BUILD_DIR (default build-rel, relative to the repository) holds void-sentry and data/. Runs
+# named after it (for example earth:3:easy, lords:survival:hard) replace the whole matrix.
+# One line per run: side, level, difficulty, exit status, complete/failed, levelIndex after,
+# wall seconds, level-load milliseconds ("-" when the report has none), sanitizer findings.
+# Ends with a summary; the exit status is 1 when any run crashed (non-zero exit status, a
+# sanitizer finding or no report).
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build-rel}
+[[ $# -gt 0 ]] && shift
+[[ $build = /* ]] || build=$repo/$build
+game=$build/void-sentry
+data=$build/data
+if [[ ! -x $game || ! -d $data ]]; then
+  echo "campaign_matrix: no void-sentry and data/ in $build" >&2
+  exit 2
+fi
+command -v python3 >/dev/null || { echo "campaign_matrix: python3 is needed to read the reports" >&2; exit 2; }
+
+readonly frames=3600
+readonly step_ms=50
+work=$(mktemp -d "${TMPDIR:-/tmp}/campaign-matrix.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+
+# Space from frame 5 (dismisses the briefing, then fires); the pointer circles the ship.
+awk -v last="$frames" 'BEGIN {
+  print "5 key down SPACE"
+  for (f = 10; f < last; f += 8) {
+    a = f * 0.05
+    x = 496 + 300 * cos(a); y = 368 + 300 * sin(a)
+    printf "%d mouse %d %d\n", f, (x < 0 ? -int(-x + 0.5) : int(x + 0.5)), (y < 0 ? -int(-y + 0.5) : int(y + 0.5))
+  }
+}' >"$work/script.txt"
+
+runs=()
+if [[ $# -gt 0 ]]; then
+  for spec in "$@"; do
+    if [[ ! $spec =~ ^(earth|vudariian|blackfaith|lords|[0-3]):([1-9]|1[0-4]|survival):(easy|medium|hard)$ ]]; then
+      echo "campaign_matrix: not a run: $spec (SIDE:LEVEL:DIFFICULTY, LEVEL 1..14 or survival)" >&2
+      exit 2
+    fi
+    runs+=("$spec")
+  done
+else
+  for side in earth vudariian blackfaith lords; do
+    for level in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 survival; do
+      for difficulty in easy medium hard; do runs+=("$side:$level:$difficulty"); done
+    done
+  done
+fi
+
+# The report's outcome: complete, failed, levelIndex and mission.loadMs, "-" where missing.
+read_report() {
+  python3 - "$1" <<'EOF'
+import json, sys
+try:
+    with open(sys.argv[1]) as f:
+        report = json.load(f)
+except (OSError, ValueError):
+    print("- - - -")
+    sys.exit(0)
+mission = report.get("mission", {})
+def text(value):
+    if value is None:
+        return "-"
+    if isinstance(value, bool):
+        return "yes" if value else "no"
+    if isinstance(value, float):
+        return "%.1f" % value
+    return str(value)
+print(text(mission.get("complete")), text(mission.get("failed")),
+      text(report.get("game", {}).get("levelIndex")), text(mission.get("loadMs")))
+EOF
+}
+
+# One run: plays it and prints its line; a crash also leaves a marker file.
+run_one() {
+  local spec=$1 side level difficulty quick name
+  IFS=: read -r side level difficulty <<<"$spec"
+  if [[ $level = survival ]]; then quick=(--survival "$side:$difficulty"); else quick=(--mission "$spec"); fi
+  name=${spec//:/-}
+  local report=$work/$name.json output=$work/$name.out
+  local start end status=0
+  start=$(date +%s.%N)
+  env SDL_AUDIODRIVER=dummy LP_NUM_THREADS=1 \
+    ASAN_OPTIONS=detect_leaks=1 "LSAN_OPTIONS=suppressions=$repo/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$game" --headless --size 256x192 --data "$data" "${quick[@]}" --fixed-step "$step_ms" \
+    --frames "$frames" --script "$work/script.txt" --report "$report" >"$output" 2>&1 || status=$?
+  end=$(date +%s.%N)
+  local complete failed level_after load_ms
+  read -r complete failed level_after load_ms < <(read_report "$report")
+  [[ $load_ms = - ]] || load_ms+=ms
+  local finding
+  finding=$(grep -m1 -E 'Sanitizer|runtime error' "$output" | cut -c1-160 || true)
+  [[ -n $finding ]] || finding=-
+  if [[ $status -ne 0 || $finding != - || ! -s $report ]]; then : >"$work/$name.crashed"; fi
+  printf '%-10s %-8s %-6s exit=%-3s complete=%-3s failed=%-3s levelIndex=%-2s %6.1fs load=%s %s\n' \
+    "$side" "$level" "$difficulty" "$status" "$complete" "$failed" "$level_after" \
+    "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" "$load_ms" "$finding"
+}
+export -f run_one read_report
+export work repo game data frames step_ms
+
+printf '%s\n' "${runs[@]}" | xargs -P 2 -I{} bash -c 'run_one "$1"' _ {}
+
+crashed=$(find "$work" -name '*.crashed' | wc -l)
+echo "campaign_matrix: ${#runs[@]} runs, $crashed crashed"
+[[ $crashed -eq 0 ]]
