@@ -12,6 +12,8 @@
 
 namespace {
 
+bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
 // The one place where an image failure ends the program; the path is data, never a format.
 [[noreturn]] void failImageLoad(const char* kind, std::string_view path) {
   const std::string text = "Unable to load " + std::string(kind) + " File: " + std::string(path);
@@ -52,11 +54,20 @@ std::optional<DecodedImage> loadTga(std::string_view path) {
 
 void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter) {
   const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
+  // gluBuild2DMipmaps first rescales an image whose sides are not powers of two, and its scaler
+  // reads a few bytes past the last row; such an image is handed over with a spare row so that
+  // those reads stay inside the buffer.
+  std::vector<unsigned char> padded;
+  const unsigned char* pixels = image.pixels.data();
+  if (!powerOfTwo(image.width) || !powerOfTwo(image.height)) {
+    padded = image.pixels;
+    padded.resize(image.pixels.size() + std::size_t(image.width) * std::size_t(image.channels));
+    pixels = padded.data();
+  }
   // Rows are packed without padding, whatever their length.
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gluBuild2DMipmaps(GL_TEXTURE_2D, image.channels, image.width, image.height, format, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
+  gluBuild2DMipmaps(GL_TEXTURE_2D, image.channels, image.width, image.height, format, GL_UNSIGNED_BYTE, pixels);
   glPopClientAttrib();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
