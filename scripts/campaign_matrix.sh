@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays every campaign row (4 sides x 14 levels) and the Survival row of each side at every
 # difficulty for three minutes of simulated play each (3600 frames of 50 ms), headless at
-# 256x192, two runs at a time. The script dismisses the briefing and fires while the pointer
-# circles the ship. Run by hand, not in CI:
+# 256x192, two runs at a time (MATRIX_JOBS sets another number). The script dismisses the
+# briefing and fires while the pointer circles the ship. Run by hand, not in CI:
 #
 #   scripts/campaign_matrix.sh [BUILD_DIR] [SIDE:LEVEL:DIFFICULTY ...]
 #
@@ -111,7 +111,7 @@ run_one() {
 export -f run_one read_report
 export work repo game data frames step_ms
 
-printf '%s\n' "${runs[@]}" | xargs -P 2 -I{} bash -c 'run_one "$1"' _ {}
+printf '%s\n' "${runs[@]}" | xargs -P "${MATRIX_JOBS:-2}" -I{} bash -c 'run_one "$1"' _ {}
 
 crashed=$(find "$work" -name '*.crashed' | wc -l)
 echo "campaign_matrix: ${#runs[@]} runs, $crashed crashed"

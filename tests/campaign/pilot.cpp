@@ -112,22 +112,23 @@ bool finished(long frame) {
 }
 
 // Parses the command line the game would get and prepares its session; the window and the
-// start-up loading happen once per process.
-void startGame(const std::string& mission) {
+// start-up loading happen once per process. `extra` are the words that choose the mission.
+RunOptions startSession(const std::vector<std::string>& extra) {
   const char* dataDir = std::getenv("VS_DATA_DIR");
-  std::vector<std::string> words = {"void-sentry", "--headless",     "--size", "256x192",     "--data",
-                                    dataDir ? dataDir : ".", "--mission", mission, "--fixed-step", "50"};
+  std::vector<std::string> words = {"void-sentry", "--headless", "--size",       "256x192",
+                                    "--data",      dataDir ? dataDir : ".", "--fixed-step", "50"};
+  words.insert(words.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   RunOptions options;
-  if (parseOptions(int(argv.size()), argv.data(), options) || !options.quickStart) std::abort();
+  if (parseOptions(int(argv.size()), argv.data(), options)) std::abort();
   platform::setDataDirectory(options.dataDir);
   if (!prepareSession(options, nullptr)) std::abort();
   static const bool windowOpen = createWindow(displayConfig(options));
   if (!windowOpen) std::abort();
   // Every mission starts from the same random sequence, whichever ran before it in the process.
   resetGameRand();
-  startQuickGame(*options.quickStart);
+  return options;
 }
 
 void releaseEverything() {
@@ -147,11 +148,10 @@ constexpr float kDeadBand = 0.03f;  // speed differences smaller than this need 
 
 }  // namespace
 
-Outcome fly(const std::string& mission, Strategy strategy, long frameCap) {
-  gRun = Run{};
-  gRun.strategy = strategy;
-  gRun.frameCap = frameCap;
-  startGame(mission);
+namespace {
+
+// Flies the mission just entered, with the strategy and frame cap of gRun.
+Outcome flyEntered() {
   gRun.outcome.startLevel = currentGame().levelIndex;
   gRun.outcome.objective = gMission.objective;
   gRun.session = sessionHooks();
@@ -164,6 +164,31 @@ Outcome fly(const std::string& mission, Strategy strategy, long frameCap) {
   gRun.outcome.attempt = gMission.attempt;
   gRun.outcome.screen = gShell.screen;
   return gRun.outcome;
+}
+
+void prepareRun(Strategy strategy, long frameCap) {
+  gRun = Run{};
+  gRun.strategy = strategy;
+  gRun.frameCap = frameCap;
+}
+
+}  // namespace
+
+Outcome fly(const std::string& mission, Strategy strategy, long frameCap) {
+  prepareRun(strategy, frameCap);
+  const RunOptions options = startSession({"--mission", mission});
+  if (!options.quickStart) std::abort();
+  startQuickGame(*options.quickStart);
+  return flyEntered();
+}
+
+Outcome flySavedGame(const CurrentGame& saved, Strategy strategy, long frameCap) {
+  prepareRun(strategy, frameCap);
+  startSession({});
+  currentGame() = saved;
+  gShell.screen = ResumeGame;
+  enterScreen();
+  return flyEntered();
 }
 
 Vec3 playerMotion() { return gRun.playerNow - gRun.playerBefore; }

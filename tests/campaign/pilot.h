@@ -4,6 +4,7 @@
 // path, as a player would. It never writes game state.
 #include <string>
 
+#include "flow/current_game.h"
 #include "render/vec.h"
 
 namespace pilot {
@@ -35,6 +36,9 @@ struct Outcome {
 // example "lords:7:easy") and flies it with the strategy until the next level is loaded, the
 // mission fails, or frameCap frames have run.
 Outcome fly(const std::string& mission, Strategy strategy, long frameCap);
+// The same for a campaign game resumed as a loaded saved game leaves it: side, level,
+// difficulty and the ship's progression come from `saved`.
+Outcome flySavedGame(const CurrentGame& saved, Strategy strategy, long frameCap);
 
 // ---- What the game shows the pilot ----
 

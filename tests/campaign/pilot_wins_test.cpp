@@ -7,21 +7,13 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
+#include "expect_won.h"
 #include "missions/mission.h"
 #include "pilot.h"
-#include "shell/screens.h"
 
 namespace {
 
 using pilot::Controls;
-
-void expectWon(const pilot::Outcome& outcome, int objective) {
-  EXPECT_EQ(outcome.objective, objective);
-  EXPECT_FALSE(outcome.failed) << "after " << outcome.frames << " frames";
-  EXPECT_EQ(outcome.endLevel, outcome.startLevel + 1) << "after " << outcome.frames << " frames";
-  EXPECT_EQ(outcome.attempt, 1);
-  EXPECT_EQ(outcome.screen, Playing);
-}
 
 // Hostile ships within this distance of an item make it a late stop of the tour.
 constexpr float kGuardedItem = 230.0f;
