@@ -1,6 +1,7 @@
 #include "flow/gameplay_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/font.h"
 #include "assets/text.h"
@@ -28,6 +29,7 @@
 #include "missions/mission.h"
 #include "missions/mission_table.h"
 #include "missions/objectives.h"
+#include "platform/display.h"
 #include "platform/gl.h"
 #include "render/backdrop.h"
 #include "render/colour.h"
@@ -113,15 +115,37 @@ void placeCamera() {
   gluLookAt(eye.x, eye.y, eye.z, at.x, at.y, at.z, 0, 1, 0);
 }
 
+// At one texel per pixel (the 4:3 area exactly 1024x768) the sky is laid at a whole-texel
+// offset and sampled nearest with the texture replacing the colour: texel centres fall on pixel
+// centres, so it looks the same as filtering while llvmpipe fills it markedly faster. Other
+// sizes scale the sky and filter it.
+bool skyAtTexelPerPixel() {
+  const platform::PixelRect view = platform::gameViewport();
+  return view.width == 1024 && view.height == 768 && gArt.sky.width == 1024 && gArt.sky.height == 1024;
+}
+
+void setSkySampling(GLint filter, GLint envMode) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envMode);
+}
+
 // The sky scrolls one texture width per 4000 units of camera travel.
 void drawSky() {
   enterOverlay();
   setRenderState(kSkyState);
   bindTexture(gArt.sky.name);
   setColor(1, 1, 1, 1);
-  const float u = gPlay.cameraEye.x / kSkyTravel;
-  const float v = gPlay.cameraEye.y / kSkyTravel;
+  float u = gPlay.cameraEye.x / kSkyTravel;
+  float v = gPlay.cameraEye.y / kSkyTravel;
+  const bool exact = skyAtTexelPerPixel();
+  if (exact) {
+    u = std::floor(u * 1024.0f) / 1024.0f;
+    v = std::floor(v * 1024.0f) / 1024.0f;
+  }
+  setSkySampling(exact ? GL_NEAREST : GL_LINEAR, exact ? GL_REPLACE : GL_MODULATE);
   drawRectUV(0, 0, 1024, 768, u, u + 1, v, v + 0.75f);
+  if (exact) setSkySampling(GL_LINEAR, GL_MODULATE);
   leaveOverlay();
 }
 
