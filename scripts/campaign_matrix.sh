@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Plays every campaign row (4 sides x 14 levels) and the Survival row of each side at every
 # difficulty for three minutes of simulated play each (3600 frames of 50 ms), headless at
-# 256x192, two runs at a time (MATRIX_JOBS sets another number). The script dismisses the
-# briefing and fires while the pointer circles the ship. Run by hand, not in CI:
+# 256x192, two runs at a time. The script dismisses the briefing and fires while the pointer
+# circles the ship. Run by hand, not in CI:
 #
 #   scripts/campaign_matrix.sh [BUILD_DIR] [SIDE:LEVEL:DIFFICULTY ...]
 #
 # BUILD_DIR (default build-rel, relative to the repository) holds void-sentry and data/. Runs
 # named after it (for example earth:3:easy, lords:survival:hard) replace the whole matrix.
 # One line per run: side, level, difficulty, exit status, complete/failed, levelIndex after,
-# wall seconds, level-load milliseconds ("-" when the report has none), sanitizer findings.
+# wall seconds, level-load and median frame milliseconds ("-" when the report has none),
+# sanitizer findings.
 # Ends with a summary; the exit status is 1 when any run crashed (non-zero exit status, a
 # sanitizer finding or no report).
+#
+# The environment changes the measure: MATRIX_JOBS runs at a time (2), MATRIX_FRAMES per run
+# (3600), MATRIX_SIZE of the picture (256x192) and MATRIX_LP_THREADS for llvmpipe (1). Each
+# line also gives the median frame time, so for example
+#   MATRIX_JOBS=1 MATRIX_SIZE=1024x768 MATRIX_FRAMES=400 MATRIX_LP_THREADS=2 \
+#     scripts/campaign_matrix.sh build-rel earth:1:medium ...
+# measures the frame rate of missions as a player sees them.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,7 +34,9 @@ if [[ ! -x $game || ! -d $data ]]; then
 fi
 command -v python3 >/dev/null || { echo "campaign_matrix: python3 is needed to read the reports" >&2; exit 2; }
 
-readonly frames=3600
+readonly frames=${MATRIX_FRAMES:-3600}
+readonly size=${MATRIX_SIZE:-256x192}
+readonly lp_threads=${MATRIX_LP_THREADS:-1}
 readonly step_ms=50
 work=$(mktemp -d "${TMPDIR:-/tmp}/campaign-matrix.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -58,7 +68,8 @@ else
   done
 fi
 
-# The report's outcome: complete, failed, levelIndex and mission.loadMs, "-" where missing.
+# The report's outcome: complete, failed, levelIndex, mission.loadMs and the median frame time,
+# "-" where missing.
 read_report() {
   python3 - "$1" <<'EOF'
 import json, sys
@@ -66,7 +77,7 @@ try:
     with open(sys.argv[1]) as f:
         report = json.load(f)
 except (OSError, ValueError):
-    print("- - - -")
+    print("- - - - -")
     sys.exit(0)
 mission = report.get("mission", {})
 def text(value):
@@ -77,8 +88,9 @@ def text(value):
     if isinstance(value, float):
         return "%.1f" % value
     return str(value)
+frame_ms = report.get("timing", {}).get("frameMs", {}).get("median")
 print(text(mission.get("complete")), text(mission.get("failed")),
-      text(report.get("game", {}).get("levelIndex")), text(mission.get("loadMs")))
+      text(report.get("game", {}).get("levelIndex")), text(mission.get("loadMs")), text(frame_ms))
 EOF
 }
 
@@ -91,25 +103,26 @@ run_one() {
   local report=$work/$name.json output=$work/$name.out
   local start end status=0
   start=$(date +%s.%N)
-  env SDL_AUDIODRIVER=dummy LP_NUM_THREADS=1 \
+  env SDL_AUDIODRIVER=dummy LP_NUM_THREADS="$lp_threads" \
     ASAN_OPTIONS=detect_leaks=1 "LSAN_OPTIONS=suppressions=$repo/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$game" --headless --size 256x192 --data "$data" "${quick[@]}" --fixed-step "$step_ms" \
+    "$game" --headless --size "$size" --data "$data" "${quick[@]}" --fixed-step "$step_ms" \
     --frames "$frames" --script "$work/script.txt" --report "$report" >"$output" 2>&1 || status=$?
   end=$(date +%s.%N)
-  local complete failed level_after load_ms
-  read -r complete failed level_after load_ms < <(read_report "$report")
+  local complete failed level_after load_ms frame_ms
+  read -r complete failed level_after load_ms frame_ms < <(read_report "$report")
   [[ $load_ms = - ]] || load_ms+=ms
+  [[ $frame_ms = - ]] || frame_ms+=ms
   local finding
   finding=$(grep -m1 -E 'Sanitizer|runtime error' "$output" | cut -c1-160 || true)
   [[ -n $finding ]] || finding=-
   if [[ $status -ne 0 || $finding != - || ! -s $report ]]; then : >"$work/$name.crashed"; fi
-  printf '%-10s %-8s %-6s exit=%-3s complete=%-3s failed=%-3s levelIndex=%-2s %6.1fs load=%s %s\n' \
+  printf '%-10s %-8s %-6s exit=%-3s complete=%-3s failed=%-3s levelIndex=%-2s %6.1fs load=%s frame=%s %s\n' \
     "$side" "$level" "$difficulty" "$status" "$complete" "$failed" "$level_after" \
-    "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" "$load_ms" "$finding"
+    "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" "$load_ms" "$frame_ms" "$finding"
 }
 export -f run_one read_report
-export work repo game data frames step_ms
+export work repo game data frames size lp_threads step_ms
 
 printf '%s\n' "${runs[@]}" | xargs -P "${MATRIX_JOBS:-2}" -I{} bash -c 'run_one "$1"' _ {}
 
