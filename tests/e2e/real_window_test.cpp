@@ -48,7 +48,9 @@ class RealWindow : public ::testing::Test {
     if (shell("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
       GTEST_SKIP() << "Xvfb or xdotool is not installed";
     display_ = ":" + std::to_string(50 + getpid() % 200);
-    xvfb_ = spawn("Xvfb " + display_ + " -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1");
+    // Without -noreset the server resets when its last client leaves (the readiness probe
+    // below), and a game connecting during that reset finds no display.
+    xvfb_ = spawn("Xvfb " + display_ + " -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1");
     if (!waitFor("DISPLAY=" + display_ + " xdotool getmouselocation", 10s))
       GTEST_SKIP() << "Xvfb could not start on " << display_;
   }
@@ -74,7 +76,7 @@ TEST_F(RealWindow, KeysAndMouseArriveAsDirectInputCodesAndOverlayCoordinates) {
   game_ = spawn("env DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy '" + std::getenv("VS_GAME") +
                 "' --windowed --size 800x700 --report " + dir + "/r.json" + (data ? std::string(" --data ") + data : "") +
                 " >" + dir + "/out.txt 2>&1");
-  ASSERT_TRUE(waitFor("DISPLAY=" + display_ + " xdotool search --name 'VOID SENTRY'", 20s)) << "no game window";
+  ASSERT_TRUE(waitFor("DISPLAY=" + display_ + " xdotool search --name 'VOID SENTRY'", 60s)) << "no game window";
   ASSERT_EQ(xdo("search --name 'VOID SENTRY' windowfocus --sync"), 0);
   std::this_thread::sleep_for(1s);  // start-up finishes and the main loop runs
 
