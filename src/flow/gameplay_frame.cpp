@@ -143,7 +143,7 @@ void drawSky() {
     u = std::floor(u * 1024.0f) / 1024.0f;
     v = std::floor(v * 1024.0f) / 1024.0f;
   }
-  setSkySampling(exact ? GL_NEAREST : GL_LINEAR, exact ? GL_REPLACE : GL_MODULATE);
+  if (exact) setSkySampling(GL_NEAREST, GL_REPLACE);
   drawRectUV(0, 0, 1024, 768, u, u + 1, v, v + 0.75f);
   if (exact) setSkySampling(GL_LINEAR, GL_MODULATE);
   leaveOverlay();

@@ -146,10 +146,6 @@ float wantedSpeed(float error, float pointSpeed, float topSpeed) {
 
 constexpr float kDeadBand = 0.03f;  // speed differences smaller than this need no key
 
-}  // namespace
-
-namespace {
-
 // Flies the mission just entered, with the strategy and frame cap of gRun.
 Outcome flyEntered() {
   gRun.outcome.startLevel = currentGame().levelIndex;
