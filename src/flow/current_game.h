@@ -17,7 +17,8 @@ enum Attribute : int {
   AttributeCount
 };
 
-inline constexpr int kCampaignLevels = 14;  // levelIndex 14 means the campaign is won
+inline constexpr int kCampaignLevels = 14;
+inline constexpr int kLastCampaignLevel = kCampaignLevels - 1;
 
 struct CurrentGame {
   Race race = BlackFaith;  // outside a game it follows the race-selection pointer
@@ -35,6 +36,9 @@ struct CurrentGame {
   bool survival = false;    // not saved: saved games are campaign games
   float survivalSeconds = 0.0f;
 };
+
+// The last mission has been won: the level index has moved past it.
+inline bool campaignWon(const CurrentGame& game) { return game.levelIndex > kLastCampaignLevel; }
 
 // The one record of the process.
 CurrentGame& currentGame();

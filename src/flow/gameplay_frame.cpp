@@ -53,7 +53,6 @@ constexpr RenderState kMessageState{false, true, true, true, false, false, GL_SR
 
 constexpr float kCameraHeight = 80.0f;
 constexpr float kSkyTravel = 4000.0f;  // camera travel per sky texture width
-constexpr int kLastCampaignLevel = 13;
 
 void clearEmission() {
   const GLfloat black[4] = {0, 0, 0, 1};
@@ -78,7 +77,7 @@ void finishWonMission(double step) {
   }
   CurrentGame& game = currentGame();
   advanceLevel(game);
-  if (game.levelIndex > kLastCampaignLevel) return;
+  if (campaignWon(game)) return;
   gMission.attempt = 0;
   loadLevel();
 }
@@ -338,9 +337,4 @@ void gameplayFrame() {
     playerDeathAndRegeneration(gFrameClock.frameStep);
   }
   drawOverlay();
-}
-
-void registerGameplayFrame() {
-  setScreenFrame(Playing, gameplayFrame);
-  setScreenFrame(ResumeGame, gameplayFrame);
 }

@@ -4,9 +4,6 @@
 // timers, every simulation and drawing pass, the player's death and the messages.
 void gameplayFrame();
 
-// Registers the frame for the screens that run a mission.
-void registerGameplayFrame();
-
 // The frame's clocks, by themselves: the pulse bounces between 0 and 0.5, the spin angles turn,
 // the bonus timers count down (Time Distortion by the unscaled step).
 void advancePulse(double step);

@@ -6,6 +6,7 @@
 #include "audio/music.h"
 #include "combat/player_ship.h"
 #include "flow/current_game.h"
+#include "flow/gameplay_frame.h"
 #include "flow/gameplay_state.h"
 #include "flow/level_loading.h"
 #include "flow/shared_art.h"
@@ -81,12 +82,20 @@ void enterResumedGame() {
   loadLevel();
 }
 
-void enterCommonEnd() {
+// The ending lights its scene from below and in front; every other screen from high above.
+const GLfloat* lightPosition(int screen) {
+  static const GLfloat kAbove[4] = {1, 2, 100, 1};
+  static const GLfloat kEnding[4] = {1, -15, -5, 1};
+  static const GLfloat kEarthEnding[4] = {1, 10, -10, 1};
+  if (screen != Ending) return kAbove;
+  return currentGame().race == Earth ? kEarthEnding : kEnding;
+}
+
+void enterCommonEnd(int screen) {
   const GLfloat ambient[4] = {0.7f, 0.7f, 0.7f, 1};
   const GLfloat light[4] = {0.95f, 0.95f, 0.95f, 1};
-  const GLfloat position[4] = {1, 2, 100, 1};
   setLightColours(GL_LIGHT0, ambient, light, light);
-  setLightPosition(GL_LIGHT0, position);
+  setLightPosition(GL_LIGHT0, lightPosition(screen));
   setRenderState(kEntryEndState);
 }
 
@@ -99,17 +108,16 @@ float sideExhaustOffset(int race, bool resumed) {
   return resumed ? kVudariianResumedExhaust : kVudariianNewExhaust;
 }
 
-void registerScreenEntry() { setScreenEntry(enterGameScreen); }
+void registerScreenEntry() {
+  setScreenEntry(enterGameScreen);
+  registerScreen(Playing, {enterNewGame, gameplayFrame, nullptr});
+  registerScreen(ResumeGame, {enterResumedGame, gameplayFrame, nullptr});
+}
 
 void enterGameScreen(int screen) {
-  if (screen != Playing && screen != ResumeGame) {
-    startFade(FadeMode::FadeIn);
-    return;
-  }
   enterCommon();
-  if (screen == Playing) enterNewGame();
-  else enterResumedGame();
-  enterCommonEnd();
+  if (auto enter = screenModule(screen).enter) enter();
+  enterCommonEnd(screen);
 }
 
 void startQuickGame(const QuickStart& start) {
@@ -118,6 +126,5 @@ void startQuickGame(const QuickStart& start) {
   game.difficulty = std::clamp(start.difficulty, int(Easy), int(Hard));
   game.survival = start.survival;
   gQuickStartLevel = start.survival ? 0 : std::clamp(start.level - 1, 0, kCampaignLevels - 1);
-  gShell.screen = Playing;
-  enterScreen();
+  switchScreen(Playing);
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The screen entry of the screens that run a mission: Playing starts a new game, ResumeGame
-// continues the loaded one; both empty the world, dress the player's side and load the level.
+// The screen entry shared by every screen, and the entries of the screens that run a mission:
+// Playing starts a new game, ResumeGame continues the loaded one; both dress the player's side
+// and load the level.
 #include "shell/options.h"
 
-// Makes enterGameScreen the screen entry; start-up calls it before entering the first screen.
+// Makes enterGameScreen the screen entry and registers the screens that run a mission; start-up
+// calls it before entering the first screen.
 void registerScreenEntry();
 
-// The entry of any screen after a switch. Playing and ResumeGame are prepared here; every other
-// screen only starts its fade-in.
+// The entry of any screen after a switch: the common part (the world emptied, the player at the
+// origin, a fade-in), the screen module's own enter, then the common lights and render state.
 void enterGameScreen(int screen);
 
 // The hull and shield hit radii of the side's ship.

@@ -6,7 +6,6 @@
 #include "combat/weapons.h"
 #include "flow/current_game.h"
 #include "flow/degree_tables.h"
-#include "flow/gameplay_frame.h"
 #include "flow/screen_entry.h"
 #include "flow/shared_art.h"
 #include "platform/display.h"
@@ -44,7 +43,6 @@ bool startUp() {
   gInputSettings.controlType = 1;
   loadFonts(gameFonts());
   installShotHooks();
-  registerGameplayFrame();
   registerScreenEntry();
   enterScreen();
   return true;

@@ -12,7 +12,7 @@ ShellState gShell;
 
 namespace {
 
-ScreenFrame gFrames[11] = {};
+ScreenModule gModules[11] = {};
 ScreenEntry gEntry = nullptr;
 
 bool knownScreen(int screen) {
@@ -24,20 +24,29 @@ bool knownScreen(int screen) {
   }
 }
 
-// A screen whose subsystem has not registered its frame yet: it reads input, shows the cleared
+// A screen whose subsystem has not registered its frame: it reads input, shows the cleared
 // picture and follows the fade protocol, so switching and quitting still work.
 void emptyScreenFrame() {
   pollInput();
   enableDepthWrite();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   stepFade(gFrameClock.frameStep);
-  completeScreenSwitch();
 }
 
 void runScreen(int screen) {
-  ScreenFrame frame = gFrames[screen];
-  if (frame) frame();
+  if (auto frame = gModules[screen].frame) frame();
   else emptyScreenFrame();
+}
+
+void leaveScreen(int screen) {
+  if (auto leave = gModules[screen].leave) leave();
+}
+
+// The current screen gives way to `successor`, which is entered at once.
+void enterSuccessor(int successor) {
+  leaveScreen(gShell.screen);
+  gShell.screen = successor;
+  enterScreen();
 }
 
 bool isPlayScreen(int screen) { return screen == Playing || screen == ResumeGame; }
@@ -45,14 +54,13 @@ bool isPlayScreen(int screen) { return screen == Playing || screen == ResumeGame
 // The dispatcher's tests after a gameplay frame, in their order.
 void afterPlayFrame() {
   if (gShell.returnToMenu && screenDark()) {
-    gShell.screen = MainMenu;
-    enterScreen();
-  } else if (currentGame().levelIndex > 13) {
-    // The fourteenth mission was won and the picture is already dark: no fifteenth level.
-    gShell.screen = Ending;
+    enterSuccessor(MainMenu);
+  } else if (campaignWon(currentGame())) {
+    // The last mission was won and the picture is already dark: no further level is loaded.
     audio::soundSettings.musicOn = true;
-    enterScreen();
+    enterSuccessor(Ending);
   } else if ((gShell.screen == ResumeGame || gShell.screen == SurvivalResult) && screenDark()) {
+    // The gameplay frame has already named the screen; the play screen leaves nothing behind.
     enterScreen();
   }
 }
@@ -72,8 +80,13 @@ const char* screenName(int screen) {
   }
 }
 
-void setScreenFrame(int screen, ScreenFrame frame) {
-  if (knownScreen(screen)) gFrames[screen] = frame;
+void registerScreen(int screen, const ScreenModule& module) {
+  if (knownScreen(screen)) gModules[screen] = module;
+}
+
+const ScreenModule& screenModule(int screen) {
+  static const ScreenModule kNone;
+  return knownScreen(screen) ? gModules[screen] : kNone;
 }
 
 void setScreenEntry(ScreenEntry entry) { gEntry = entry; }
@@ -95,11 +108,8 @@ bool runFrame() {
   int screen = gShell.screen;
   if (!knownScreen(screen)) return true;
   runScreen(screen);
-  if (screen == RaceSelect) {
-    if (gShell.screen != RaceSelect) enterScreen();
-  } else if (isPlayScreen(screen)) {
-    afterPlayFrame();
-  }
+  if (isPlayScreen(screen)) afterPlayFrame();
+  else completeScreenSwitch();
   return true;
 }
 
@@ -111,12 +121,11 @@ void requestScreen(int successor) {
 bool completeScreenSwitch() {
   if (gShell.pendingScreen == gShell.screen || !isSuccessor(gShell.screen, gShell.pendingScreen)) return false;
   if (!screenDark()) return false;
-  int leaving = gShell.screen;
-  gShell.screen = gShell.pendingScreen;
-  // The race selection's switch is entered by the dispatcher, the others here.
-  if (leaving != RaceSelect) enterScreen();
+  enterSuccessor(gShell.pendingScreen);
   return true;
 }
+
+void switchScreen(int screen) { enterSuccessor(screen); }
 
 void enterScreen() {
   gShell.pendingScreen = gShell.screen;

@@ -7,6 +7,7 @@
 #include "flow/current_game.h"
 #include "flow/degree_tables.h"
 #include "flow/gameplay_frame.h"
+#include "flow/screen_entry.h"
 #include "flow/gameplay_state.h"
 #include "missions/mission.h"
 #include "platform/clock.h"
@@ -155,7 +156,7 @@ TEST_F(GameplayFrameTest, DamageSmokeEveryFortyStepUnits) {
 }
 
 TEST_F(GameplayFrameTest, ScreenRegistrationRunsTheFrameForBothPlayScreens) {
-  registerGameplayFrame();
+  registerScreenEntry();
   gPlayer.velocity = Vec3(0.01f, 0, 0);
   gShell.screen = ResumeGame;
   platform::useFixedClock(true);

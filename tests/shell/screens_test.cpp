@@ -20,7 +20,7 @@ void recordEntry(int screen) {
   startFade(FadeMode::FadeIn);
 }
 
-void switchingFrame() { completeScreenSwitch(); }
+void frameOnly(int screen, void (*frame)()) { registerScreen(screen, {nullptr, frame, nullptr}); }
 
 class ScreenMachine : public GlTest {
  protected:
@@ -33,7 +33,7 @@ class ScreenMachine : public GlTest {
   void TearDown() override {
     setScreenEntry(nullptr);
     for (int screen : {MainMenu, RaceSelect, Playing, Ending, Credits, SurvivalResult, ResumeGame})
-      setScreenFrame(screen, nullptr);
+      registerScreen(screen, {});
   }
 };
 
@@ -67,7 +67,7 @@ TEST_F(ScreenMachine, OnlyTheScreensOwnSuccessorsSwitch) {
 
 TEST_F(ScreenMachine, TheDispatcherEntersTheRaceSelectionsSuccessorOnce) {
   gShell.screen = gShell.pendingScreen = RaceSelect;
-  setScreenFrame(RaceSelect, switchingFrame);
+  frameOnly(RaceSelect, [] {});
   requestScreen(Playing);
   stepFade(2500);
   runFrame();
@@ -75,9 +75,21 @@ TEST_F(ScreenMachine, TheDispatcherEntersTheRaceSelectionsSuccessorOnce) {
   EXPECT_EQ(gEntered, std::vector<int>{Playing});
 }
 
+TEST_F(ScreenMachine, TheLeavingScreenReleasesItsArtBeforeTheSuccessorIsEntered) {
+  registerScreen(Ending, {nullptr, [] {}, [] { gEntered.push_back(-Ending); }});
+  gShell.screen = gShell.pendingScreen = Ending;
+  requestScreen(Credits);
+  runFrame();
+  EXPECT_TRUE(gEntered.empty()) << "no switch before the picture is dark";
+  gFade.level = 0.0f;
+  runFrame();
+  EXPECT_EQ(gShell.screen, Credits);
+  EXPECT_EQ(gEntered, (std::vector<int>{-Ending, Credits}));
+}
+
 TEST_F(ScreenMachine, ReturnToMenuFromPlayWaitsForDarkness) {
   gShell.screen = gShell.pendingScreen = Playing;
-  setScreenFrame(Playing, [] {});
+  frameOnly(Playing, [] {});
   gShell.returnToMenu = true;
   runFrame();
   EXPECT_EQ(gShell.screen, Playing);
@@ -89,7 +101,7 @@ TEST_F(ScreenMachine, ReturnToMenuFromPlayWaitsForDarkness) {
 
 TEST_F(ScreenMachine, AValueOutsideTheTableRunsNothing) {
   gShell.screen = 7;
-  setScreenFrame(7, [] { FAIL() << "no frame may run"; });
+  registerScreen(7, {nullptr, [] { FAIL() << "no frame may run"; }, nullptr});
   EXPECT_TRUE(runFrame());
   EXPECT_EQ(gShell.screen, 7);
 }
@@ -106,7 +118,7 @@ TEST_F(ScreenMachine, AMinimisedWindowRunsNoFrame) {
   int framesRun = 0;
   static int* counter = nullptr;
   counter = &framesRun;
-  setScreenFrame(MainMenu, [] { ++*counter; });
+  frameOnly(MainMenu, [] { ++*counter; });
   platform::Event pending;
   while (platform::pollEvent(pending)) handleWindowEvent(pending);  // the window's own start-up events
   gShell.windowActive = false;
@@ -122,7 +134,7 @@ namespace {
 
 TEST_F(ScreenMachine, WinningTheLastMissionSwitchesToTheEndingInTheSameFrame) {
   gShell.screen = gShell.pendingScreen = Playing;
-  setScreenFrame(Playing, [] { currentGame().levelIndex = 14; });
+  frameOnly(Playing, [] { currentGame().levelIndex = 14; });
   audio::soundSettings.musicOn = false;
   runFrame();
   EXPECT_EQ(gShell.screen, Ending);
