@@ -9,6 +9,8 @@
 #include "flow/gameplay_frame.h"
 #include "flow/screen_entry.h"
 #include "flow/shared_art.h"
+#include "persist/settings.h"
+#include "persist/user_dirs.h"
 #include "platform/display.h"
 #include "platform/gl.h"
 #include "render/primitives.h"
@@ -42,6 +44,8 @@ bool startUp() {
   gShell.screen = MainMenu;
   currentGame().race = BlackFaith;
   gInputSettings.controlType = 1;
+  removeLeftoverTemporaryFiles();
+  loadSettings();
   loadFonts(gameFonts());
   installShotHooks();
   registerGameplayFrame();
