@@ -87,7 +87,7 @@ bool parseSaveSlot(std::string_view text, SavedGame& saved) {
   game.levelIndex = in.integer(0, kCampaignLevels - 1);
   game.difficulty = in.integer(0, kDifficulties - 1);
   game.campaignRace = Race(in.integer(0, kSides - 1));
-  game.lastLevelScore = in.real(0, DBL_MAX);
+  game.lastLevelScore = in.real(0, INT_MAX);  // a score threshold, and its "%f" line must stay short
   game.shipLevel = in.integer(0);
   in.real(0, INT_MAX);  // the attribute points as a real; line 17 holds the value that counts
   for (float& level : game.attributeLevels) level = in.single(kMinAttributeLevel, kMaxAttributeLevel);
