@@ -17,6 +17,9 @@ struct Field {
   double max = 1;
 };
 
+// Settings lines are written by people too: room for a long comment.
+constexpr std::size_t kMaxSettingsLineLength = 1024;
+
 constexpr double kFirstKeyCode = 1;
 constexpr double kLastKeyCode = 255;
 
@@ -98,15 +101,16 @@ std::string readSettingLine(std::string_view line, Settings& settings) {
 void parseSettings(std::string_view text, Settings& settings, std::vector<std::string>& problems) {
   for (int number = 1; !text.empty(); ++number) {
     std::string_view line;
-    std::string problem = takeLine(text, line) ? readSettingLine(line, settings) : "line too long";
+    std::string problem = takeLine(text, line, kMaxSettingsLineLength) ? readSettingLine(line, settings) : "line too long";
     if (!problem.empty()) problems.push_back("line " + std::to_string(number) + ": " + problem + ", ignored");
   }
 }
 
 std::string formatSettings(const Settings& settings) {
   std::string text =
-      "# Void Sentry settings. Keys are DirectInput scan codes (17 W, 57 Space, 157 right Control);\n"
-      "# control_type 0 is keyboard or joystick, 1 keyboard and mouse.\n";
+      "# Void Sentry settings\n"
+      "# control_type: 0 keyboard or joystick, 1 keyboard and mouse\n"
+      "# keys: DirectInput scan codes (17 W, 57 Space, 157 right Control)\n";
   for (const Field& field : kFields) text += std::string(field.key) + " = " + formatField(field, settings) + "\n";
   return text;
 }

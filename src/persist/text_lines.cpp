@@ -70,13 +70,13 @@ bool onlyBlanksFrom(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-bool takeLine(std::string_view& text, std::string_view& line) {
+bool takeLine(std::string_view& text, std::string_view& line, std::size_t maxLength) {
   if (text.empty()) return false;
   const std::size_t newline = text.find('\n');
   line = text.substr(0, newline);
   text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line.size() <= kMaxLineLength;
+  return line.size() <= maxLength;
 }
 
 std::optional<int> leadingInteger(std::string_view line) {

@@ -10,8 +10,8 @@
 inline constexpr std::size_t kMaxLineLength = 79;
 
 // Takes the next line off the front of text, without its LF or CR LF. False at the end of the
-// text, or when the line is longer than kMaxLineLength (a file the game did not write).
-bool takeLine(std::string_view& text, std::string_view& line);
+// text, or when the line is longer than maxLength (a file the game did not write).
+bool takeLine(std::string_view& text, std::string_view& line, std::size_t maxLength = kMaxLineLength);
 
 // The leading number of a line, as the standard conversions read it: leading blanks and a sign
 // are allowed, the rest of the line after the number is ignored, and a line without a number
