@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "support/run_game.h"
@@ -48,6 +49,8 @@ void linkToZero(const std::string& path) { fs::create_symlink("/dev/zero", path)
 void makeFifo(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }
 void cutShort(const std::string& path) { std::ofstream(path) << "97\n0 0 0 9 20\n1 9 0 4 20\n"; }
 
+void PrintTo(const BrokenData& c, std::ostream* out) { *out << c.title; }
+
 class BrokenDataRun : public testing::TestWithParam<BrokenData> {};
 
 TEST_P(BrokenDataRun, EndsOrGoesOnWithAMessageNamingTheFile) {
@@ -77,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenData{"level_names_fifo", "Save/lns0.z", makeFifo, "--mission earth:2", 0,
                    "Error: Unable to load level names: Save/lns0.z (not a regular file but a FIFO)"},
         BrokenData{"missing_sound", "Sounds/cloak.wav", leaveMissing, "", 0,
-                   "DirectSound: Incorrect wav file name! Sounds/cloak.wav (no such file)"}),
+                   "DirectSound: Incorrect wav file name! Sounds/cloak.wav (no such file)"},
+        BrokenData{"music_linked_to_dev_zero", "Sounds/theclimb.wav", linkToZero, "", 0,
+                   "DirectSound: Incorrect wav file name! Sounds/theclimb.wav (not a regular file but a device)"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 }  // namespace
