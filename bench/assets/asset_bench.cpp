@@ -237,7 +237,10 @@ BENCHMARK(BM_LoadTgaTexture512)->Unit(benchmark::kMillisecond);
 void BM_LoadMd2Triangles2000(benchmark::State& state) {
   fixture();
   Md2Model model;
-  for (auto _ : state) benchmark::DoNotOptimize(loadMd2(model, "Pics/ship.md2"));
+  for (auto _ : state) {
+    loadMd2(model, "Pics/ship.md2");
+    benchmark::DoNotOptimize(model.meshCount);
+  }
   state.SetLabel(std::to_string(model.mesh.faces.size()) + " triangles");
 }
 BENCHMARK(BM_LoadMd2Triangles2000)->Unit(benchmark::kMillisecond);
@@ -281,7 +284,7 @@ void BM_LoadStartUpArt(benchmark::State& state) {
         loadJpegTexture(textures[next++], path);
       } else {
         Bytes file;
-        platform::readDataFile(path, file);
+        platform::readDataFile(path, file, platform::DataKind::Image);
         benchmark::DoNotOptimize(decodeJpeg(file));
       }
     }

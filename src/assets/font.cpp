@@ -49,17 +49,25 @@ void compileGlyph(GLuint list, const Glyph& glyph, float sheetWidth, float sheet
   glEndList();
 }
 
-bool loadFont(Font& font, const FontFiles& files) {
-  releaseFont(font);
+// The font's glyph table, or the end of the program with a message naming the width file and
+// what is wrong with it: without its widths a font draws no text at all.
+GlyphTable requireWidths(const char* path) {
   std::vector<unsigned char> widths;
-  if (!platform::readDataFile(files.widths, widths)) {
-    const std::string text = "Unable to load TGA File: " + std::string(files.widths);
-    platform::showMessage("Error", text.c_str());
-    return false;
+  const platform::DataFileStatus read = platform::readDataFile(path, widths, platform::DataKind::FontWidths);
+  std::string fault = read.failure;
+  GlyphTable table;
+  if (read) table = parseFontWidths(std::string_view(reinterpret_cast<const char*>(widths.data()), widths.size()), &fault);
+  if (!fault.empty()) {
+    const std::string text = "Unable to load font width file: " + std::string(path) + " (" + fault + ")";
+    platform::fatalError("Error", text.c_str());
   }
-  font.table = parseFontWidths(std::string_view(reinterpret_cast<const char*>(widths.data()), widths.size()));
+  return table;
+}
+
+void loadFont(Font& font, const FontFiles& files) {
+  releaseFont(font);
+  font.table = requireWidths(files.widths);
   loadTgaTexture(font.sheet, files.sheet);
-  if (font.table.count == 0) return true;
 
   font.listBase = glGenLists(font.table.count);
   bindTexture(font.sheet.name);
@@ -69,7 +77,6 @@ bool loadFont(Font& font, const FontFiles& files) {
     compileGlyph(font.listBase + static_cast<GLuint>(i), font.table.glyphs[static_cast<std::size_t>(i)], sheetWidth,
                  sheetHeight);
   }
-  return true;
 }
 
 }  // namespace
@@ -80,9 +87,7 @@ FontSet& gameFonts() {
 }
 
 void loadFonts(FontSet& fonts) {
-  for (int i = 0; i < FontCount; ++i) {
-    if (!loadFont(fonts.fonts[static_cast<std::size_t>(i)], kFontFiles[static_cast<std::size_t>(i)])) return;
-  }
+  for (int i = 0; i < FontCount; ++i) loadFont(fonts.fonts[static_cast<std::size_t>(i)], kFontFiles[static_cast<std::size_t>(i)]);
 }
 
 void releaseFonts(FontSet& fonts) {

@@ -22,8 +22,8 @@ struct FontSet {
 // The game's fonts, loaded once at start-up.
 FontSet& gameFonts();
 
-// Loads the large font, then the small one. A missing width file shows a message and stops
-// loading (the game goes on without the fonts not loaded); a missing sheet ends the program.
+// Loads the large font, then the small one. A width file that is missing, refused or not a whole
+// width file, or a missing sheet, ends the program with a message naming the file.
 // Fonts loaded before are replaced.
 void loadFonts(FontSet& fonts);
 

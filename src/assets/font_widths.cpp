@@ -31,14 +31,26 @@ class NumberReader {
   std::size_t pos_ = 0;
 };
 
+// What keeps a width file from being whole; empty when nothing does.
+std::string describeFault(bool counted, int declared, int read) {
+  if (!counted) return "the entry count is missing or not a number";
+  if (declared < 1 || declared > kMaxGlyphs) {
+    return "the entry count is " + std::to_string(declared) + ", not 1 to " + std::to_string(kMaxGlyphs);
+  }
+  if (read < declared) {
+    return "entry " + std::to_string(read + 1) + " of " + std::to_string(declared) + " is missing or not five numbers";
+  }
+  return "";
+}
+
 }  // namespace
 
-GlyphTable parseFontWidths(std::string_view text) {
+GlyphTable parseFontWidths(std::string_view text, std::string* fault) {
   GlyphTable table;
   NumberReader reader(text);
   int declared = 0;
-  if (!reader.next(declared)) return table;
-  const int wanted = std::clamp(declared, 0, kMaxGlyphs);
+  const bool counted = reader.next(declared);
+  const int wanted = counted ? std::clamp(declared, 0, kMaxGlyphs) : 0;
   while (table.count < wanted) {
     Glyph glyph;
     if (!reader.next(glyph.code) || !reader.next(glyph.x) || !reader.next(glyph.y) || !reader.next(glyph.w) ||
@@ -47,6 +59,7 @@ GlyphTable parseFontWidths(std::string_view text) {
     }
     table.glyphs[static_cast<std::size_t>(table.count++)] = glyph;
   }
+  if (fault) *fault = describeFault(counted, declared, table.count);
   return table;
 }
 

@@ -5,33 +5,27 @@
 #include "platform/data_files.h"
 #include "platform/message_box.h"
 
-namespace {
-
-void reportModelFailure(const char* prefix, std::string_view path) {
-  const std::string text = prefix + std::string(path) + "!";
-  platform::showMessage("Error", text.c_str());
-}
-
-}  // namespace
-
-bool loadMd2(Md2Model& model, std::string_view path, std::string_view skinPath) {
+std::string readMd2(Md2Model& model, std::string_view path, std::string_view skinPath) {
   model.meshCount = 0;
   model.mesh = Md2Mesh();
   model.skinFileName = std::string(skinPath.substr(0, kMaxSkinFileName));
 
+  const std::string name(path);
   std::vector<unsigned char> file;
-  if (!platform::readDataFile(path, file)) {
-    reportModelFailure("Unable to find the file: ", path);
-    return false;
-  }
-  std::optional<Md2Mesh> mesh = parseMd2(file);
-  if (!mesh) {
-    reportModelFailure("Invalid file format (Version not 8): ", path);
-    return false;
-  }
+  const platform::DataFileStatus read = platform::readDataFile(path, file, platform::DataKind::Model);
+  if (read.path.empty()) return "Unable to find the file: " + name + "!";
+  if (!read) return "Unable to read the file: " + name + "! (" + read.failure + ")";
+  std::string fault;
+  std::optional<Md2Mesh> mesh = parseMd2(file, &fault);
+  if (!mesh) return "Invalid file format (" + fault + "): " + name + "!";
   model.mesh = std::move(*mesh);
   model.meshCount = 1;
-  return true;
+  return "";
+}
+
+void loadMd2(Md2Model& model, std::string_view path, std::string_view skinPath) {
+  const std::string failure = readMd2(model, path, skinPath);
+  if (!failure.empty()) platform::fatalError("Error", failure.c_str());
 }
 
 void drawMd2(const Md2Model& model) {

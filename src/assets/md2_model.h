@@ -17,10 +17,14 @@ struct Md2Model {
 };
 
 // Reads the model file (and stores the skin path, cut to 254 characters, when one is given).
-// A missing file shows "Unable to find the file: %s!", a file that is not a valid version 8
-// model "Invalid file format (Version not 8): %s!"; either leaves the model empty and returns
-// false. The game goes on.
-bool loadMd2(Md2Model& model, std::string_view path, std::string_view skinPath = {});
+// Empty on success; otherwise the model is left empty and the message says what is wrong:
+// "Unable to find the file: %s!" for a missing file, "Unable to read the file: %s! (why)" for
+// one refused or unreadable, "Invalid file format (why): %s!" for one that is no valid model.
+std::string readMd2(Md2Model& model, std::string_view path, std::string_view skinPath = {});
+
+// As readMd2; a model that cannot be read ends the program with the message (a ship drawn from
+// an empty model would be invisible).
+void loadMd2(Md2Model& model, std::string_view path, std::string_view skinPath = {});
 
 // Sends the mesh as one batch of triangles: per corner the negated normal, the texture
 // coordinate when the mesh has them, and the position. Nothing for an empty model.

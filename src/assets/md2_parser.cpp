@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <string>
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr std::int64_t kFrameHeadBytes = 40;  // scale, translate, name
 constexpr std::int64_t kFrameVertexBytes = 4;
 
 struct Md2Header {
+  std::int32_t ident;
   std::int32_t version;
   std::int32_t skinWidth, skinHeight;
   std::int32_t frameSize;
@@ -40,25 +42,57 @@ float readFloat(std::span<const unsigned char> file, std::size_t at) { return st
 // skins, texture coordinates, triangles, frames, commands and the end.
 Md2Header readHeader(std::span<const unsigned char> file) {
   auto field = [&](int index) { return readI32(file, std::size_t(index) * 4); };
-  return {field(1), field(2), field(3), field(4), field(5), field(6), field(7), field(8), field(11), field(12),
+  return {field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7), field(8), field(11), field(12),
           field(13), field(14)};
 }
 
-bool regionFits(std::span<const unsigned char> file, std::int32_t offset, std::int64_t bytes) {
-  return offset >= 0 && bytes >= 0 && std::int64_t(offset) + bytes <= std::int64_t(file.size());
+constexpr std::int32_t kIdent = 0x32504449;  // "IDP2"
+
+// Why `bytes` bytes at `offset` do not lie within the file; empty when they do.
+std::string regionFault(const char* what, std::int32_t offset, std::int64_t bytes, std::size_t fileSize) {
+  const std::int64_t size = std::int64_t(fileSize);
+  if (offset < 0 || offset > size) {
+    return std::string(what) + " offset " + std::to_string(offset) + " outside the " + std::to_string(size) + "-byte file";
+  }
+  if (std::int64_t(offset) + bytes <= size) return "";
+  return "truncated: " + std::string(what) + " past the end (byte " + std::to_string(std::int64_t(offset) + bytes) +
+         " of a " + std::to_string(size) + "-byte file)";
 }
 
-bool headerFits(const Md2Header& h, std::span<const unsigned char> file) {
-  if (h.version != kMd2Version) return false;
-  if (h.skinCount < 0 || h.vertexCount < 0 || h.texCoordCount < 0 || h.triangleCount < 0) return false;
-  if (h.frameSize > kMaxMd2FrameBytes || kFrameHeadBytes + kFrameVertexBytes * h.vertexCount > h.frameSize) {
-    return false;
+std::string countFault(const char* item, const char* items, std::int32_t count, std::int32_t cap) {
+  if (count < 0) return "negative " + std::string(item) + " count " + std::to_string(count);
+  if (count > cap) return std::to_string(count) + " " + items + ", over the cap of " + std::to_string(cap);
+  return "";
+}
+
+// The first thing that keeps the header from describing a model this file holds; empty when none.
+std::string headerFault(const Md2Header& h, std::size_t fileSize) {
+  if (h.version != kMd2Version) {
+    if (h.ident != kIdent) return "not an MD2 model: bad magic";
+    return "version " + std::to_string(h.version) + ", not " + std::to_string(kMd2Version);
   }
-  if (h.texCoordCount > 0 && (h.skinWidth <= 0 || h.skinHeight <= 0)) return false;
-  return regionFits(file, h.skinsOffset, kSkinBytes * h.skinCount) &&
-         regionFits(file, h.texCoordsOffset, kTexCoordBytes * h.texCoordCount) &&
-         regionFits(file, h.trianglesOffset, kTriangleBytes * h.triangleCount) &&
-         regionFits(file, h.framesOffset, h.frameSize);
+  for (const std::string& fault : {countFault("skin", "skins", h.skinCount, kMaxMd2Skins),
+                            countFault("vertex", "vertices", h.vertexCount, kMaxMd2Vertices),
+                            countFault("texture coordinate", "texture coordinates", h.texCoordCount, kMaxMd2TexCoords),
+                            countFault("triangle", "triangles", h.triangleCount, kMaxMd2Triangles)}) {
+    if (!fault.empty()) return fault;
+  }
+  if (h.frameSize > kMaxMd2FrameBytes) {
+    return "frame of " + std::to_string(h.frameSize) + " bytes, over the cap of " + std::to_string(kMaxMd2FrameBytes);
+  }
+  if (kFrameHeadBytes + kFrameVertexBytes * h.vertexCount > h.frameSize) {
+    return std::to_string(h.vertexCount) + " vertices do not fit a frame of " + std::to_string(h.frameSize) + " bytes";
+  }
+  if (h.texCoordCount > 0 && (h.skinWidth <= 0 || h.skinHeight <= 0)) {
+    return "texture coordinates on a skin of " + std::to_string(h.skinWidth) + " x " + std::to_string(h.skinHeight);
+  }
+  for (const std::string& fault : {regionFault("skins", h.skinsOffset, kSkinBytes * h.skinCount, fileSize),
+                            regionFault("texture coordinates", h.texCoordsOffset, kTexCoordBytes * h.texCoordCount, fileSize),
+                            regionFault("triangles", h.trianglesOffset, kTriangleBytes * h.triangleCount, fileSize),
+                            regionFault("first frame", h.framesOffset, h.frameSize, fileSize)}) {
+    if (!fault.empty()) return fault;
+  }
+  return "";
 }
 
 // The file's up axis (z) becomes the game's y axis, its y axis the game's negative z axis.
@@ -88,19 +122,27 @@ std::vector<Vec2> readTexCoords(const Md2Header& h, std::span<const unsigned cha
 
 bool indexValid(std::int32_t index, std::size_t size) { return index >= 0 && std::size_t(index) < size; }
 
-// Faces in file order; nothing when an index lies outside its array (texture-coordinate indices
-// are only used, and so only checked, when the mesh has texture coordinates).
-std::optional<std::vector<Md2Face>> readFaces(const Md2Header& h, std::span<const unsigned char> file) {
+std::string indexFault(const char* what, std::size_t triangle, std::int32_t index, std::int32_t count) {
+  return "triangle " + std::to_string(triangle) + " uses " + what + " " + std::to_string(index) + " of " +
+         std::to_string(count);
+}
+
+// Faces in file order; nothing, with the fault, when an index lies outside its array
+// (texture-coordinate indices are only used, and so only checked, when the mesh has texture
+// coordinates).
+std::optional<std::vector<Md2Face>> readFaces(const Md2Header& h, std::span<const unsigned char> file,
+                                              std::string& fault) {
   std::vector<Md2Face> faces(std::size_t(h.triangleCount));
   for (std::size_t i = 0; i < faces.size(); ++i) {
     const std::size_t at = std::size_t(h.trianglesOffset) + i * kTriangleBytes;
     for (std::size_t corner = 0; corner < 3; ++corner) {
-      faces[i].vertices[corner] = readI16(file, at + 2 * corner);
-      faces[i].texCoords[corner] = readI16(file, at + 6 + 2 * corner);
-      if (!indexValid(faces[i].vertices[corner], std::size_t(h.vertexCount))) return std::nullopt;
-      if (h.texCoordCount > 0 && !indexValid(faces[i].texCoords[corner], std::size_t(h.texCoordCount))) {
-        return std::nullopt;
+      const std::int32_t vertex = faces[i].vertices[corner] = readI16(file, at + 2 * corner);
+      const std::int32_t texCoord = faces[i].texCoords[corner] = readI16(file, at + 6 + 2 * corner);
+      if (!indexValid(vertex, std::size_t(h.vertexCount))) fault = indexFault("vertex", i, vertex, h.vertexCount);
+      if (h.texCoordCount > 0 && !indexValid(texCoord, std::size_t(h.texCoordCount))) {
+        fault = indexFault("texture coordinate", i, texCoord, h.texCoordCount);
       }
+      if (!fault.empty()) return std::nullopt;
     }
   }
   return faces;
@@ -130,13 +172,16 @@ std::vector<Vec3> computeNormals(const std::vector<Vec3>& vertices, const std::v
   return normals;
 }
 
-}  // namespace
-
-std::optional<Md2Mesh> parseMd2(std::span<const unsigned char> file) {
-  if (file.size() < kHeaderBytes) return std::nullopt;
+std::optional<Md2Mesh> readMesh(std::span<const unsigned char> file, std::string& fault) {
+  if (file.size() < kHeaderBytes) {
+    fault = "truncated: " + std::to_string(file.size()) + " bytes, shorter than the " + std::to_string(kHeaderBytes) +
+            "-byte header";
+    return std::nullopt;
+  }
   const Md2Header header = readHeader(file);
-  if (!headerFits(header, file)) return std::nullopt;
-  std::optional<std::vector<Md2Face>> faces = readFaces(header, file);
+  fault = headerFault(header, file.size());
+  if (!fault.empty()) return std::nullopt;
+  std::optional<std::vector<Md2Face>> faces = readFaces(header, file, fault);
   if (!faces) return std::nullopt;
 
   Md2Mesh mesh;
@@ -144,5 +189,14 @@ std::optional<Md2Mesh> parseMd2(std::span<const unsigned char> file) {
   mesh.texCoords = readTexCoords(header, file);
   mesh.faces = std::move(*faces);
   mesh.normals = computeNormals(mesh.vertices, mesh.faces);
+  return mesh;
+}
+
+}  // namespace
+
+std::optional<Md2Mesh> parseMd2(std::span<const unsigned char> file, std::string* fault) {
+  std::string found;
+  std::optional<Md2Mesh> mesh = readMesh(file, found);
+  if (fault) *fault = std::move(found);
   return mesh;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "render/vec.h"
@@ -25,7 +26,16 @@ struct Md2Mesh {
 
 inline constexpr std::int32_t kMd2Version = 8;
 // The largest first frame read: its 40-byte head and 2070 vertices of four bytes.
-inline constexpr std::int32_t kMaxMd2FrameBytes = 8320;
+inline constexpr std::int32_t kMaxMd2Vertices = 2070;
+inline constexpr std::int32_t kMaxMd2FrameBytes = 40 + 4 * kMaxMd2Vertices;
+// The other counts are capped at the format's own limits (every corner with its own texture
+// coordinate at most), so no count makes the loader allocate or loop without end.
+inline constexpr std::int32_t kMaxMd2Skins = 32;
+inline constexpr std::int32_t kMaxMd2Triangles = 4096;
+inline constexpr std::int32_t kMaxMd2TexCoords = 3 * kMaxMd2Triangles;
 
-// Nothing when the version is not 8 or the contents do not fit the file and the limits above.
-std::optional<Md2Mesh> parseMd2(std::span<const unsigned char> file);
+// Nothing when the version is not 8 or the contents do not fit the file and the limits above;
+// `fault`, when given, then says why (truncated, bad magic, wrong version, a count over its cap,
+// an offset outside the file, an index outside its array) and is emptied on success. The ident
+// is only looked at to tell a file that is no model from one of another version.
+std::optional<Md2Mesh> parseMd2(std::span<const unsigned char> file, std::string* fault = nullptr);

@@ -14,25 +14,35 @@ namespace {
 
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
-// The one place where an image failure ends the program; the path is data, never a format.
-[[noreturn]] void failImageLoad(const char* kind, std::string_view path) {
-  const std::string text = "Unable to load " + std::string(kind) + " File: " + std::string(path);
-  platform::fatalError("Error", text.c_str());
-}
+using ImageDecoder = std::optional<DecodedImage> (*)(std::span<const unsigned char>);
 
-DecodedImage requireTga(std::string_view path) {
-  std::optional<DecodedImage> image = loadTga(path);
-  if (!image) failImageLoad("TGA", path);
-  return std::move(*image);
-}
-
-DecodedImage requireJpeg(std::string_view path) {
+// Reads and decodes an image data file; on failure `failure` says why.
+std::optional<DecodedImage> readImage(std::string_view path, ImageDecoder decode, std::string& failure) {
   std::vector<unsigned char> file;
-  std::optional<DecodedImage> image;
-  if (platform::readDataFile(path, file)) image = decodeJpeg(file);
-  if (!image) failImageLoad("JPG", path);
+  const platform::DataFileStatus read = platform::readDataFile(path, file, platform::DataKind::Image);
+  if (!read) {
+    failure = read.failure;
+    return std::nullopt;
+  }
+  std::optional<DecodedImage> image = decode(file);
+  if (!image) failure = "not an image this game can decode";
+  return image;
+}
+
+// The one place where an image failure ends the program; the path is data, never a format.
+DecodedImage requireImage(const char* kind, std::string_view path, ImageDecoder decode) {
+  std::string failure;
+  std::optional<DecodedImage> image = readImage(path, decode, failure);
+  if (!image) {
+    const std::string text = "Unable to load " + std::string(kind) + " File: " + std::string(path) + " (" + failure + ")";
+    platform::fatalError("Error", text.c_str());
+  }
   return std::move(*image);
 }
+
+DecodedImage requireTga(std::string_view path) { return requireImage("TGA", path, decodeTga); }
+
+DecodedImage requireJpeg(std::string_view path) { return requireImage("JPG", path, decodeJpeg); }
 
 // Replaces the record's texture object with a new one holding the image.
 void installImage(Texture& texture, const DecodedImage& image) {
@@ -47,9 +57,8 @@ void installImage(Texture& texture, const DecodedImage& image) {
 }  // namespace
 
 std::optional<DecodedImage> loadTga(std::string_view path) {
-  std::vector<unsigned char> file;
-  if (!platform::readDataFile(path, file)) return std::nullopt;
-  return decodeTga(file);
+  std::string failure;
+  return readImage(path, decodeTga, failure);
 }
 
 void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter) {

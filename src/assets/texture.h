@@ -1,7 +1,7 @@
 #pragma once
 // Textures: TGA and JPEG data files decoded and uploaded as OpenGL 2D textures with a full
-// mipmap chain. A missing or undecodable image ends the program with a message naming the file
-// (every listed image must be present; there is no fallback art).
+// mipmap chain. A missing, refused or undecodable image ends the program with a message naming
+// the file and why (every listed image must be present; there is no fallback art).
 #include <optional>
 #include <string_view>
 

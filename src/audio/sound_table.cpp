@@ -19,16 +19,25 @@ constexpr const char* kCaption = "DirectSound";
 std::array<SoundEntry, kMaxSounds> gSounds;
 SoundId gNextSlot = 0;
 
+// One of the game's sound messages followed by the file it is about and, when known, why.
+std::string soundMessage(const char* text, std::string_view file, const std::string& why) {
+  std::string message = std::string(text) + " " + std::string(file);
+  if (!why.empty()) message += " (" + why + ")";
+  return message;
+}
+
 // Creates the sound in `slot` (the slot number doubles as its device voice). False, with the
 // message, when the file cannot be opened as a WAV file.
 bool createInSlot(std::string_view file, SoundId slot, bool positional) {
-  std::optional<std::string> path = platform::findDataFile(file);
-  if (!path || !platform::isWaveFile(*path)) {
-    platform::showMessage(kCaption, "Incorrect wav file name!");
+  const platform::DataFileStatus found = platform::checkDataFile(file, platform::DataKind::Sound);
+  if (!found || !platform::isWaveFile(found.path)) {
+    const std::string message = soundMessage("Incorrect wav file name!", file, found ? "not a RIFF WAVE file" : found.failure);
+    platform::showMessage(kCaption, message.c_str());
     return false;
   }
-  if (!platform::loadVoice(slot, *path)) {
-    platform::fatalError(kCaption, "Could not create buffer.  Game will now exit.");
+  if (!platform::loadVoice(slot, found.path)) {
+    const std::string message = soundMessage("Could not create buffer.  Game will now exit.", file, "");
+    platform::fatalError(kCaption, message.c_str());
   }
   gSounds[slot] = SoundEntry{};
   gSounds[slot].positional = positional;

@@ -27,9 +27,10 @@ struct SoundEntry {
 // now exit." and returns false; the caller ends the game.
 bool initSound(bool headless);
 
-// Creates a sound from a WAV file in the next slot. A file that is missing or not a WAV file shows
-// "Incorrect wav file name!" and gives -1 without using a slot; a sound that cannot be created
-// ends the game ("Could not create buffer.  Game will now exit.").
+// Creates a sound from a WAV file in the next slot. A file that is missing, refused (not a
+// regular file, too large) or not a WAV file shows "Incorrect wav file name!" followed by the
+// file and why, and gives -1 without using a slot; a sound that cannot be created ends the game
+// ("Could not create buffer.  Game will now exit." followed by the file).
 SoundId createSound(std::string_view file, bool positional);
 // Puts a new plain sound into an existing slot (the music slot), with the same messages. A file
 // that cannot be opened leaves the slot's old sound in place.

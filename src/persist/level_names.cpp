@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/data_files.h"
+#include "platform/message_box.h"
 
 LevelNames gLevelNames;
 
@@ -11,8 +13,6 @@ namespace {
 
 constexpr int kMaxLineLength = kLevelNameBytes - 1;
 constexpr int kSides = 4;
-// Fourteen full lines with CR LF endings; anything past them is never read.
-constexpr std::size_t kMaxUsefulBytes = kLevelNameCount * (kMaxLineLength + 2);
 
 bool controlCharacter(char c) {
   const unsigned char byte = static_cast<unsigned char>(c);
@@ -54,11 +54,12 @@ bool readLevelNames(int race) {
   if (race < 0 || race >= kSides) return false;
   char path[32];
   std::snprintf(path, sizeof path, "Save/lns%d.z", race);
-  std::FILE* file = platform::openDataFile(path, "rb");
-  if (!file) return false;
-  std::string contents(kMaxUsefulBytes, '\0');
-  const std::size_t read = std::fread(contents.data(), 1, contents.size(), file);
-  std::fclose(file);
-  contents.resize(read);
-  return parseLevelNames(contents, gLevelNames);
+  std::vector<unsigned char> contents;
+  const platform::DataFileStatus read = platform::readDataFile(path, contents, platform::DataKind::TextList);
+  if (!read) {
+    const std::string text = "Unable to load level names: " + std::string(path) + " (" + read.failure + ")";
+    platform::showMessage("Error", text.c_str());
+    return false;
+  }
+  return parseLevelNames(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()), gLevelNames);
 }

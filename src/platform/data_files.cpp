@@ -1,12 +1,15 @@
 #include "platform/data_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -64,7 +67,96 @@ std::optional<std::string> resolve(std::string_view gamePath, bool lastMayBeMiss
   return path;
 }
 
+std::string systemReason(int error) { return std::generic_category().message(error); }
+
+DataFileStatus failed(std::string path, std::string failure) { return {false, std::move(path), std::move(failure)}; }
+
+const char* kindName(DataKind kind) {
+  switch (kind) {
+    case DataKind::Image: return "images";
+    case DataKind::Model: return "models";
+    case DataKind::FontWidths: return "font width files";
+    case DataKind::TextList: return "text files";
+    case DataKind::Sound: return "sounds";
+  }
+  return "data files";
+}
+
+// Why a file that is not a regular one was refused.
+std::string notRegular(mode_t mode) {
+  const char* what = "a special file";
+  if (S_ISDIR(mode)) what = "a directory";
+  if (S_ISFIFO(mode)) what = "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) what = "a device";
+  if (S_ISSOCK(mode)) what = "a socket";
+  return std::string("not a regular file but ") + what;
+}
+
+// A file descriptor that closes with its owner.
+struct Descriptor {
+  int fd = -1;
+  Descriptor() = default;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+// Why a file with this status cannot be a data file of the kind; empty when it can.
+std::string refusal(const struct stat& info, DataKind kind) {
+  if (!S_ISREG(info.st_mode)) return notRegular(info.st_mode);
+  const std::uint64_t limit = dataSizeLimit(kind);
+  if (std::uint64_t(info.st_size) <= limit) return "";
+  return "too large: " + std::to_string(info.st_size) + " bytes, the limit for " + kindName(kind) + " is " +
+         std::to_string(limit);
+}
+
+// The one place data files are opened for reading. Anything but a regular file is refused
+// before it is opened (opening a FIFO waits for a writer, opening a device may act on it); the
+// open does not block and the opened file is checked again, so a file swapped in between is
+// refused as well.
+DataFileStatus openChecked(std::string_view gamePath, DataKind kind, Descriptor& file, std::size_t& size) {
+  std::optional<std::string> path = resolve(gamePath, false);
+  if (!path) return failed("", "no such file");
+  struct stat info {};
+  if (stat(path->c_str(), &info) != 0) return failed(*path, systemReason(errno));
+  std::string refused = refusal(info, kind);
+  if (!refused.empty()) return failed(*path, refused);
+  file.fd = open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file.fd < 0 || fstat(file.fd, &info) != 0) return failed(*path, systemReason(errno));
+  refused = refusal(info, kind);
+  if (!refused.empty()) return failed(*path, refused);
+  size = std::size_t(info.st_size);
+  return {true, *path, ""};
+}
+
+// Fills `out` from the file; empty on success, else why not.
+std::string readExactly(int descriptor, std::vector<unsigned char>& out) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t got = read(descriptor, out.data() + done, out.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return "read failed: " + systemReason(errno);
+    if (got == 0) return "read failed: the file became shorter while it was read";
+    done += std::size_t(got);
+  }
+  return "";
+}
+
 }  // namespace
+
+std::uint64_t dataSizeLimit(DataKind kind) {
+  constexpr std::uint64_t kMiB = 1024 * 1024;
+  switch (kind) {
+    case DataKind::Image: return 72 * kMiB;  // a 4096 x 4096 32-bit TGA with its packet headers
+    case DataKind::Model: return 16 * kMiB;  // hundreds of frames of the largest mesh
+    case DataKind::FontWidths: return 64 * 1024;
+    case DataKind::TextList: return kMiB;
+    case DataKind::Sound: return 128 * kMiB;  // about 12 minutes of 44.1 kHz stereo
+  }
+  return 0;
+}
 
 void setDataDirectory(const std::string& dir) { gDataDirectory = dir.empty() ? "." : dir; }
 
@@ -77,23 +169,23 @@ std::string dataPathForWriting(std::string_view gamePath) {
   return path ? *path : gDataDirectory + "/" + std::string(gamePath);
 }
 
-bool readDataFile(std::string_view gamePath, std::vector<unsigned char>& out) {
-  FILE* file = openDataFile(gamePath, "rb");
-  if (!file) return false;
+DataFileStatus readDataFile(std::string_view gamePath, std::vector<unsigned char>& out, DataKind kind) {
   out.clear();
-  unsigned char buffer[65536];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) out.insert(out.end(), buffer, buffer + got);
-  bool ok = !ferror(file);
-  fclose(file);
-  return ok;
+  Descriptor file;
+  std::size_t size = 0;
+  DataFileStatus status = openChecked(gamePath, kind, file, size);
+  if (!status) return status;
+  out.resize(size);
+  status.failure = readExactly(file.fd, out);
+  status.ok = status.failure.empty();
+  if (!status) out.clear();
+  return status;
 }
 
-FILE* openDataFile(std::string_view gamePath, const char* mode) {
-  bool writing = mode[0] == 'w' || mode[0] == 'a';
-  if (writing) return fopen(dataPathForWriting(gamePath).c_str(), mode);
-  std::optional<std::string> path = findDataFile(gamePath);
-  return path ? fopen(path->c_str(), mode) : nullptr;
+DataFileStatus checkDataFile(std::string_view gamePath, DataKind kind) {
+  Descriptor file;
+  std::size_t size = 0;
+  return openChecked(gamePath, kind, file, size);
 }
 
 bool writeDataFileAtomically(std::string_view gamePath, std::string_view contents) {

@@ -25,13 +25,7 @@ std::string activeFilesLine(ProgressBoard& board) {
 
 ConsoleProgress openConsoleProgress() { return ConsoleProgress{isatty(STDERR_FILENO) == 1, false}; }
 
-void printNotice(const Notice& notice) {
-  if (notice.kind == NoticeKind::WriteFailure) {
-    std::fprintf(stderr, "%s: %s\n", notice.text.c_str(), notice.caption.c_str());
-  } else {
-    std::fprintf(stderr, "%s\n", notice.text.c_str());
-  }
-}
+void printNotice(const Notice& notice) { std::fprintf(stderr, "%s\n", notice.text.c_str()); }
 
 void refreshConsole(ConsoleProgress& console, ProgressBoard& board) {
   const std::vector<Notice> notices = takeNotices(board, kRefreshWait);

@@ -1,6 +1,7 @@
 #include "unpacker/decode_file.h"
 
 #include <new>
+#include <system_error>
 
 #include "unpacker/file_io.h"
 #include "unpacker/ogg_pages.h"
@@ -47,12 +48,15 @@ void decodeWithOwnDecoder(FileTask& task, const SegmentPlan& plan, int index, st
   }
 }
 
-// Writes the WAV file; `damage` (empty when none) names what was wrong with the decoding,
+// Writes the WAV file (a failed write keeps any older file of that name and says why);
+// `damage` (empty when none) names what was wrong with the decoding,
 // in which case the file is kept with the samples decoded so far and still counts as failed.
 void writeWav(FileTask& task, ProgressBoard& board, const std::string& damage) {
   const std::string done = std::to_string(task.image.fill) + " / " + std::to_string(task.image.capacity);
-  if (!writeWholeFile(task.wavName, task.image.bytes.get(), kWavHeaderBytes + task.image.fill)) {
-    finishEntry(board, task.index, FileState::Failed, Notice{NoticeKind::WriteFailure, task.wavName, "Error writing wav file"});
+  const int error = writeWholeFile(task.wavName, task.image.bytes.get(), kWavHeaderBytes + task.image.fill);
+  if (error != 0) {
+    const std::string text = "Error writing wav file: " + task.wavName + ": " + std::generic_category().message(error);
+    finishEntry(board, task.index, FileState::Failed, Notice{NoticeKind::WriteFailure, task.wavName, text});
   } else if (!damage.empty()) {
     failFile(task, board, damage + "; kept the " + std::to_string(task.image.fill) + " bytes decoded so far in " + task.wavName);
   } else {

@@ -1,6 +1,7 @@
 #include "unpacker/file_io.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <fcntl.h>
 #include <limits>
@@ -28,15 +29,25 @@ bool readAll(int descriptor, unsigned char* destination, std::size_t size) {
   return true;
 }
 
-bool writeAll(int descriptor, const unsigned char* bytes, std::size_t size) {
+// 0, or the errno value of the failed write (a write that takes nothing counts as a full disk).
+int writeAll(int descriptor, const unsigned char* bytes, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
     const ssize_t put = write(descriptor, bytes + done, size - done);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
+    if (put < 0) return errno;
+    if (put == 0) return ENOSPC;
     done += static_cast<std::size_t>(put);
   }
-  return true;
+  return 0;
+}
+
+// Writes, flushes to disk and closes the new file; 0 or the first errno value.
+int writeAndClose(int descriptor, const unsigned char* bytes, std::size_t size) {
+  int error = writeAll(descriptor, bytes, size);
+  if (error == 0 && fsync(descriptor) != 0) error = errno;
+  if (close(descriptor) != 0 && error == 0) error = errno;
+  return error;
 }
 
 }  // namespace
@@ -51,14 +62,16 @@ ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& by
   return readAll(file.descriptor, bytes.data(), bytes.size()) ? ReadResult::Ok : ReadResult::ReadError;
 }
 
-bool writeWholeFile(const std::string& path, const unsigned char* bytes, std::size_t size) {
-  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (descriptor < 0) return false;
-  const bool written = writeAll(descriptor, bytes, size);
-  const bool closed = close(descriptor) == 0;
-  if (written && closed) return true;
-  unlink(path.c_str());
-  return false;
+int writeWholeFile(const std::string& path, const unsigned char* bytes, std::size_t size) {
+  // The process id keeps the name apart from any other unpacker's; every file of one run has
+  // its own output name, so no two threads share a temporary.
+  const std::string temporary = path + ".tmp" + std::to_string(getpid());
+  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (descriptor < 0) return errno;
+  int error = writeAndClose(descriptor, bytes, size);
+  if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) unlink(temporary.c_str());
+  return error;
 }
 
 }  // namespace unpacker

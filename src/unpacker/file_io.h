@@ -12,8 +12,11 @@ enum class ReadResult { Ok, CannotOpen, TooLarge, ReadError };
 // Reads the whole file; files of 2 GB or more are refused before anything is allocated.
 ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& bytes);
 
-// Creates or replaces the file with exactly these bytes. On failure nothing is left behind
-// (a partly written file is removed) and false is returned.
-bool writeWholeFile(const std::string& path, const unsigned char* bytes, std::size_t size);
+// Creates or replaces the file with exactly these bytes: they go to a temporary file in the same
+// directory, which is flushed to disk and then renamed over the target, so a full disk or a
+// crash never leaves a half-written file in place of the old one. Returns 0, or on failure the
+// errno value of the step that failed; the old file (if any) is then untouched and the
+// temporary removed.
+int writeWholeFile(const std::string& path, const unsigned char* bytes, std::size_t size);
 
 }  // namespace unpacker

@@ -24,7 +24,7 @@ struct FileProgress {
 
 enum class NoticeKind {
   Failure,       // something listed was not (fully) turned into a WAV file
-  WriteFailure,  // caption is the WAV file's name, text "Error writing wav file"
+  WriteFailure,  // caption is the WAV file's name, text "Error writing wav file: <name>: <reason>"
   Finished,      // a WAV file was written
 };
 

@@ -48,6 +48,29 @@ TEST(FontWidths, KeepsOnlyCompleteEntriesAndNeverMoreThanTheTableHolds) {
   expectGlyph(parseFontWidths(many), kMaxGlyphs - 1, {kMaxGlyphs - 1, 1, 2, 3, 4});
 }
 
+// A width file that is not whole (it would leave characters without glyphs) says what is wrong.
+TEST(FontWidths, SaysWhatKeepsAFileFromBeingWhole) {
+  const struct {
+    std::string text;
+    std::string fault;
+  } cases[] = {
+      {"2 0 0 0 8 16 1 8 0 6 16", ""},
+      {"1 0 0 0 8 16 1 8 0 6 16", ""},  // entries past the count are not read
+      {"", "the entry count is missing or not a number"},
+      {"12abc 0 0 0 8 16", "the entry count is missing or not a number"},
+      {"0", "the entry count is 0, not 1 to 100"},
+      {"-4 0 0 0 8 16", "the entry count is -4, not 1 to 100"},
+      {"101 0 0 0 8 16", "the entry count is 101, not 1 to 100"},
+      {"5 0 0 0 8 16 1 8 0 6 16 2 14 0", "entry 3 of 5 is missing or not five numbers"},
+      {"3 0 0 0 8 16 1 8 x 6 16 2 1 1 1 1", "entry 2 of 3 is missing or not five numbers"},
+  };
+  for (const auto& c : cases) {
+    std::string fault = "stale";
+    parseFontWidths(c.text, &fault);
+    EXPECT_EQ(fault, c.fault) << c.text;
+  }
+}
+
 TEST(FontWidths, GivesGlyphsOnlyToTheCharactersTheTableCovers) {
   const GlyphTable table = parseFontWidths("2 0 0 0 8 16 1 8 0 6 16");
   EXPECT_EQ(glyphFor(table, ' '), &table.glyphs[0]);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@ using asset_fixtures::appendFloat;
 using asset_fixtures::appendI32;
 using asset_fixtures::appendU16;
 using asset_fixtures::Bytes;
+namespace fs = std::filesystem;
 
 // A small MD2 file, laid out header, skins, texture coordinates, triangles, frames.
 struct Md2File {
@@ -114,49 +118,65 @@ TEST(Md2Parser, AppliesScaleAndTranslatePerAxisAndAveragesSharedVertices) {
   expectVec3(mesh->normals[3], -normalize(first).x, -normalize(first).y, -normalize(first).z);
 }
 
-TEST(Md2Parser, AcceptsTheLargestFrameAndRejectsEverythingOutOfBounds) {
+TEST(Md2Parser, AcceptsTheLargestFrameAndRejectsEverythingOutOfBoundsSayingWhy) {
   Md2File largest;
   largest.vertices.assign(2070, {1, 1, 1});
-  EXPECT_TRUE(parseMd2(largest.bytes()));
+  std::string fault = "stale";
+  EXPECT_TRUE(parseMd2(largest.bytes(), &fault));
+  EXPECT_EQ(fault, "");
 
   Md2File md2;
   const Bytes file = md2.bytes();
+  const std::string size = std::to_string(file.size());
   const auto withField = [&](int index, std::int32_t value) {
     auto fields = md2.header();
     fields[std::size_t(index)] = value;
     return md2.bytes(fields);
   };
-  Md2File badVertex, badTexCoord, tooMany, noSkinWidth;
+  Md2File badVertex, badTexCoord, tooMany, noSkinWidth, badMagic;
   badVertex.triangles = {{0, 1, 3, 0, 1, 2}};
   badTexCoord.triangles = {{0, 1, 2, 0, -1, 2}};
   tooMany.vertices.assign(2071, {1, 1, 1});
   noSkinWidth.skinWidth = 0;
+  badMagic.ident = 0x46464952;  // "RIFF": no model at all
+  badMagic.version = 4;
   const struct {
     const char* what;
     Bytes data;
+    std::string fault;
   } cases[] = {
-      {"version 7", withField(kVersion, 7)},
-      {"header cut short", Bytes(file.begin(), file.begin() + 60)},
-      {"frame cut short", Bytes(file.begin(), file.end() - 1)},
-      {"vertex index past the vertices", badVertex.bytes()},
-      {"negative texture-coordinate index", badTexCoord.bytes()},
-      {"2071 vertices", tooMany.bytes()},
-      {"frame larger than 8320 bytes", withField(kFrameSize, 8324)},
-      {"frame smaller than its vertices", withField(kFrameSize, 40 + 4 * 2)},
-      {"more vertices than the frame holds", withField(kVertexCount, 4)},
-      {"negative vertex count", withField(kVertexCount, -1)},
-      {"negative triangle count", withField(kTriangleCount, -3)},
-      {"triangles past the end", withField(kTriangleCount, 1000)},
-      {"texture coordinates past the end", withField(kTexCoordCount, 0x40000000)},
-      {"skins past the end", withField(kSkinCount, 1000)},
-      {"negative skins offset", withField(kSkinsOffset, -64)},
-      {"texture-coordinates offset past the end", withField(kTexCoordsOffset, 0x7FFFFFFF)},
-      {"triangles offset negative", withField(kTrianglesOffset, -12)},
-      {"frames offset past the end", withField(kFramesOffset, std::int32_t(file.size()))},
-      {"skin width 0 with texture coordinates", noSkinWidth.bytes()},
-      {"skin width negative", withField(kSkinWidth, -256)},
+      {"version 7", withField(kVersion, 7), "version 7, not 8"},
+      {"another file type", badMagic.bytes(), "not an MD2 model: bad magic"},
+      {"header cut short", Bytes(file.begin(), file.begin() + 60), "truncated: 60 bytes, shorter than the 68-byte header"},
+      {"frame cut short", Bytes(file.begin(), file.end() - 1),
+       "truncated: first frame past the end (byte " + size + " of a " + std::to_string(file.size() - 1) + "-byte file)"},
+      {"vertex index past the vertices", badVertex.bytes(), "triangle 0 uses vertex 3 of 3"},
+      {"negative texture-coordinate index", badTexCoord.bytes(), "triangle 0 uses texture coordinate -1 of 3"},
+      {"2071 vertices", tooMany.bytes(), "2071 vertices, over the cap of 2070"},
+      {"frame larger than 8320 bytes", withField(kFrameSize, 8324), "frame of 8324 bytes, over the cap of 8320"},
+      {"frame smaller than its vertices", withField(kFrameSize, 40 + 4 * 2), "3 vertices do not fit a frame of 48 bytes"},
+      {"more vertices than the frame holds", withField(kVertexCount, 4), "4 vertices do not fit a frame of 52 bytes"},
+      {"negative vertex count", withField(kVertexCount, -1), "negative vertex count -1"},
+      {"negative triangle count", withField(kTriangleCount, -3), "negative triangle count -3"},
+      {"too many triangles", withField(kTriangleCount, 4097), "4097 triangles, over the cap of 4096"},
+      {"triangles past the end", withField(kTriangleCount, 1000), "truncated: triangles past the end"},
+      {"texture coordinates past the cap", withField(kTexCoordCount, 0x40000000),
+       "1073741824 texture coordinates, over the cap of 12288"},
+      {"too many skins", withField(kSkinCount, 33), "33 skins, over the cap of 32"},
+      {"skins past the end", withField(kSkinCount, 32), "truncated: skins past the end"},
+      {"negative skins offset", withField(kSkinsOffset, -64), "skins offset -64 outside the " + size + "-byte file"},
+      {"texture-coordinates offset past the end", withField(kTexCoordsOffset, 0x7FFFFFFF),
+       "texture coordinates offset 2147483647 outside the " + size + "-byte file"},
+      {"triangles offset negative", withField(kTrianglesOffset, -12), "triangles offset -12 outside the"},
+      {"frames offset at the end", withField(kFramesOffset, std::int32_t(file.size())), "truncated: first frame past the end"},
+      {"skin width 0 with texture coordinates", noSkinWidth.bytes(), "texture coordinates on a skin of 0 x 256"},
+      {"skin width negative", withField(kSkinWidth, -256), "texture coordinates on a skin of -256 x 256"},
   };
-  for (const auto& c : cases) EXPECT_FALSE(parseMd2(c.data)) << c.what;
+  for (const auto& c : cases) {
+    fault.clear();
+    EXPECT_FALSE(parseMd2(c.data, &fault)) << c.what;
+    EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << c.what << ": " << fault;
+  }
 }
 
 class Md2Loading : public testing::Test {
@@ -168,49 +188,73 @@ class Md2Loading : public testing::Test {
   void write(const std::string& gamePath, const Bytes& bytes) {
     asset_fixtures::writeFile(dir_ + "/" + gamePath, bytes);
   }
-  // Loads and returns what went to stderr (the message boxes of a headless run).
-  std::string load(Md2Model& model, const std::string& path, std::string_view skin = {}) {
-    testing::internal::CaptureStderr();
-    loaded_ = loadMd2(model, path, skin);
-    return testing::internal::GetCapturedStderr();
-  }
 
   std::string dir_;
-  bool loaded_ = false;
 };
 
 TEST_F(Md2Loading, LoadsWithAndWithoutASkinPath) {
   write("Pics/ship.md2", Md2File().bytes());
   Md2Model model;
-  EXPECT_EQ(load(model, "Pics/ship.md2", "Pics/ship.jpg"), "");
-  EXPECT_TRUE(loaded_);
+  EXPECT_EQ(readMd2(model, "Pics/ship.md2", "Pics/ship.jpg"), "");
   EXPECT_EQ(model.meshCount, 1);
   EXPECT_EQ(model.skinFileName, "Pics/ship.jpg");
   EXPECT_EQ(model.mesh.faces.size(), 1u);
 
   Md2Model rock;
-  load(rock, "pics/SHIP.MD2");
-  EXPECT_TRUE(loaded_);
+  EXPECT_EQ(readMd2(rock, "pics/SHIP.MD2"), "");
   EXPECT_EQ(rock.skinFileName, "");
-  EXPECT_EQ(load(rock, "Pics/ship.md2", std::string(300, 's')), "");
+  EXPECT_EQ(readMd2(rock, "Pics/ship.md2", std::string(300, 's')), "");
   EXPECT_EQ(rock.skinFileName.size(), kMaxSkinFileName);
 }
 
-TEST_F(Md2Loading, FailuresShowTheirMessageAndLeaveTheModelEmpty) {
+// Each broken model file gives a message naming the file and what is wrong, and leaves the
+// model empty (a model loaded before is cleared).
+TEST_F(Md2Loading, BrokenFilesSayWhatIsWrongAndLeaveTheModelEmpty) {
+  Md2File version7;
+  version7.version = 7;
+  const Bytes good = Md2File().bytes();
+  write("Pics/good.md2", good);
+  write("Pics/old.md2", version7.bytes());
+  write("Pics/cut.md2", Bytes(good.begin(), good.begin() + 40));
+  write("Pics/empty.md2", Bytes());
+  fs::create_symlink("/dev/zero", dir_ + "/Pics/zero.md2");
+  ASSERT_EQ(mkfifo((dir_ + "/Pics/pipe.md2").c_str(), 0644), 0);
+  const std::string limit = std::to_string(platform::dataSizeLimit(platform::DataKind::Model));
+  write("Pics/huge.md2", Bytes());
+  fs::resize_file(dir_ + "/Pics/huge.md2", platform::dataSizeLimit(platform::DataKind::Model) + 1);
+
+  const struct {
+    const char* path;
+    std::string message;
+  } cases[] = {
+      {"Pics/none.md2", "Unable to find the file: Pics/none.md2!"},
+      {"Pics/old.md2", "Invalid file format (version 7, not 8): Pics/old.md2!"},
+      {"Pics/cut.md2", "Invalid file format (truncated: 40 bytes, shorter than the 68-byte header): Pics/cut.md2!"},
+      {"Pics/empty.md2", "Invalid file format (truncated: 0 bytes, shorter than the 68-byte header): Pics/empty.md2!"},
+      {"Pics/zero.md2", "Unable to read the file: Pics/zero.md2! (not a regular file but a device)"},
+      {"Pics/pipe.md2", "Unable to read the file: Pics/pipe.md2! (not a regular file but a FIFO)"},
+      {"Pics/huge.md2", "Unable to read the file: Pics/huge.md2! (too large: " +
+                            std::to_string(platform::dataSizeLimit(platform::DataKind::Model) + 1) +
+                            " bytes, the limit for models is " + limit + ")"},
+  };
+  for (const auto& c : cases) {
+    Md2Model model;
+    ASSERT_EQ(readMd2(model, "Pics/good.md2"), "");
+    EXPECT_EQ(readMd2(model, c.path), c.message);
+    EXPECT_EQ(model.meshCount, 0) << c.path;
+    EXPECT_TRUE(model.mesh.vertices.empty()) << c.path;
+  }
+}
+
+TEST_F(Md2Loading, AModelThatCannotBeLoadedEndsTheProgramWithItsMessage) {
   Md2File version7;
   version7.version = 7;
   write("Pics/old.md2", version7.bytes());
-  write("Pics/good.md2", Md2File().bytes());
   Md2Model model;
-  ASSERT_TRUE(loadMd2(model, "Pics/good.md2"));
-
-  EXPECT_EQ(load(model, "Pics/old.md2"), "Error: Invalid file format (Version not 8): Pics/old.md2!\n");
-  EXPECT_FALSE(loaded_);
-  EXPECT_EQ(model.meshCount, 0);
-  EXPECT_TRUE(model.mesh.vertices.empty());
-  EXPECT_EQ(load(model, "Pics/none.md2"), "Error: Unable to find the file: Pics/none.md2!\n");
-  EXPECT_FALSE(loaded_);
-  EXPECT_EQ(model.meshCount, 0);
+  EXPECT_EXIT(loadMd2(model, "Pics/earth_main.md2"), testing::ExitedWithCode(1),
+              "Error: Unable to find the file: Pics/earth_main.md2!");
+  EXPECT_EXIT(loadMd2(model, "Pics/old.md2"), testing::ExitedWithCode(1),
+              "Error: Invalid file format \\(version 7, not 8\\): Pics/old.md2!");
 }
 
 // Lit from +z towards -z, a corner whose drawn normal is (0, 0, -1) gets the full diffuse light;
@@ -218,7 +262,7 @@ TEST_F(Md2Loading, FailuresShowTheirMessageAndLeaveTheModelEmpty) {
 TEST_F(Md2Loading, DrawsEachCornerWithTheNegatedNormalItsTextureCoordinateAndPosition) {
   write("Pics/tri.md2", Md2File().bytes());
   Md2Model model;
-  ASSERT_TRUE(loadMd2(model, "Pics/tri.md2"));
+  ASSERT_EQ(readMd2(model, "Pics/tri.md2"), "");
   asset_fixtures::beginView();
   const GLfloat towardsLight[4] = {0, 0, -1, 0};
   const GLfloat white[4] = {1, 1, 1, 1};

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -158,22 +159,22 @@ TEST_F(FontText, EmptyOrNullTextAndUnknownFontsDrawNothing) {
   EXPECT_TRUE(polygons.empty());
 }
 
-TEST_F(FontText, AMissingWidthFileShowsItsMessageAndStopsLoading) {
-  std::remove((dir_ + "/Pics/small vsfont.txt").c_str());
-  testing::internal::CaptureStderr();
-  loadFonts(fonts_);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Error: Unable to load TGA File: Pics/small vsfont.txt"),
-            std::string::npos);
-  EXPECT_EQ(fonts_.fonts[LargeFont].table.count, 4);
-  EXPECT_EQ(fonts_.fonts[SmallFont].table.count, 0);
-
-  std::remove((dir_ + "/Pics/vs1font.txt").c_str());
-  releaseFonts(fonts_);
-  testing::internal::CaptureStderr();
-  loadFonts(fonts_);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Pics/vs1font.txt"), std::string::npos);
-  EXPECT_EQ(fonts_.fonts[LargeFont].table.count, 0);
-  EXPECT_EQ(fonts_.fonts[SmallFont].sheet.name, 0u);
+// Without its width file a font draws no text at all: a width file that is missing, refused or
+// not whole ends the program with a message naming it and what is wrong.
+TEST_F(FontText, ABrokenWidthFileEndsTheProgramSayingWhy) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string large = dir_ + "/Pics/vs1font.txt";
+  const std::string small = dir_ + "/Pics/small vsfont.txt";
+  std::remove(small.c_str());
+  EXPECT_EXIT(loadFonts(fonts_), testing::ExitedWithCode(1),
+              "Error: Unable to load font width file: Pics/small vsfont.txt \\(no such file\\)");
+  writeFile(small, std::string_view("3 0 0 0 8 16"));
+  EXPECT_EXIT(loadFonts(fonts_), testing::ExitedWithCode(1),
+              "Unable to load font width file: Pics/small vsfont.txt \\(entry 2 of 3 is missing or not five numbers\\)");
+  std::remove(large.c_str());
+  ASSERT_EQ(mkfifo(large.c_str(), 0644), 0);
+  EXPECT_EXIT(loadFonts(fonts_), testing::ExitedWithCode(1),
+              "Unable to load font width file: Pics/vs1font.txt \\(not a regular file but a FIFO\\)");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -112,13 +114,17 @@ TEST_F(TextureUpload, AnImageThatCannotBeLoadedEndsTheProgramWithItsMessage) {
   writeFile(path("Pics/grey8.tga"), tga(1, 1, 8, {7}));
   writeFile(path("Pics/broken.jpg"), Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0});
   Texture texture;
+  std::filesystem::create_symlink("/dev/zero", path("Pics/zero.tga"));
   EXPECT_EXIT(uploadTga("Pics/missing.tga", GL_LINEAR, GL_LINEAR), testing::ExitedWithCode(1),
-              "Unable to load TGA File: Pics/missing.tga");
-  EXPECT_EXIT(uploadTgaSized("Pics/grey8.tga"), testing::ExitedWithCode(1), "Unable to load TGA File: Pics/grey8.tga");
+              "Unable to load TGA File: Pics/missing.tga \\(no such file\\)");
+  EXPECT_EXIT(uploadTgaSized("Pics/grey8.tga"), testing::ExitedWithCode(1),
+              "Unable to load TGA File: Pics/grey8.tga \\(not an image this game can decode\\)");
+  EXPECT_EXIT(uploadTgaSized("Pics/zero.tga"), testing::ExitedWithCode(1),
+              "Unable to load TGA File: Pics/zero.tga \\(not a regular file but a device\\)");
   EXPECT_EXIT(loadJpegTexture(texture, "Pics/map_bck.jpg"), testing::ExitedWithCode(1),
-              "Unable to load JPG File: Pics/map_bck.jpg");
+              "Unable to load JPG File: Pics/map_bck.jpg \\(no such file\\)");
   EXPECT_EXIT(loadJpegTexture(texture, "Pics/broken.jpg"), testing::ExitedWithCode(1),
-              "Unable to load JPG File: Pics/broken.jpg");
+              "Unable to load JPG File: Pics/broken.jpg \\(not an image this game can decode\\)");
 }
 
 }  // namespace

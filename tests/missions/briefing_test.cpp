@@ -31,7 +31,7 @@ class BriefingTest : public ::testing::Test {
     ASSERT_NE(dir, nullptr) << "VS_DATA_DIR is not set";
     platform::setDataDirectory(dir);
     std::vector<unsigned char> file;
-    ASSERT_TRUE(platform::readDataFile("Pics/small vsfont.txt", file));
+    ASSERT_TRUE(platform::readDataFile("Pics/small vsfont.txt", file, platform::DataKind::FontWidths));
     smallFont = parseFontWidths(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
     ASSERT_GT(smallFont.count, 90);
   }

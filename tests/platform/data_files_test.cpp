@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -26,7 +29,7 @@ class DataFiles : public ::testing::Test {
 
   std::string read(std::string_view path) {
     std::vector<unsigned char> bytes;
-    if (!platform::readDataFile(path, bytes)) return "<missing>";
+    if (!platform::readDataFile(path, bytes, platform::DataKind::Image)) return "<missing>";
     return std::string(bytes.begin(), bytes.end());
   }
 
@@ -63,6 +66,57 @@ TEST_F(DataFiles, AFailedAtomicWriteKeepsTheOldFile) {
   EXPECT_FALSE(platform::writeDataFileAtomically("Save/sv2.z", "lost\n"));
   EXPECT_EQ(read("Save/sv2.z"), "kept\n");
   EXPECT_FALSE(platform::writeDataFileAtomically("NoSuchDir/x.z", "x"));
+}
+
+// Every data file must be a regular file within the limit of its kind; anything else is refused
+// with a reason, never read (a FIFO would block, a link to /dev/zero would never end).
+TEST_F(DataFiles, OnlyRegularFilesWithinTheLimitOfTheirKindAreRead) {
+  using platform::DataKind;
+  ASSERT_EQ(mkfifo((root_ + "/Save/lns0.z").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", root_ + "/Pics/zero.md2");
+  fs::create_symlink(root_ + "/Pics/gone.tga", root_ + "/Pics/dangling.tga");
+  fs::create_directories(root_ + "/Pics/folder.tga");
+  const std::uint64_t modelLimit = platform::dataSizeLimit(DataKind::Model);
+  const std::uint64_t widthsLimit = platform::dataSizeLimit(DataKind::FontWidths);
+  // Sparse files: their size is what counts, not the blocks they take.
+  std::ofstream(root_ + "/Pics/huge.md2");
+  fs::resize_file(root_ + "/Pics/huge.md2", modelLimit + 1);
+  std::ofstream(root_ + "/Pics/full.txt");
+  fs::resize_file(root_ + "/Pics/full.txt", widthsLimit);
+
+  const struct {
+    const char* path;
+    DataKind kind;
+    bool ok;
+    std::string failure;
+  } cases[] = {
+      {"Pics/none.md2", DataKind::Model, false, "no such file"},
+      {"save/LNS0.z", DataKind::TextList, false, "not a regular file but a FIFO"},
+      {"Pics/zero.md2", DataKind::Model, false, "not a regular file but a device"},
+      {"Pics/folder.tga", DataKind::Image, false, "not a regular file but a directory"},
+      {"Pics/dangling.tga", DataKind::Image, false, "No such file or directory"},
+      {"Pics/huge.md2", DataKind::Model, false,
+       "too large: " + std::to_string(modelLimit + 1) + " bytes, the limit for models is " + std::to_string(modelLimit)},
+      {"Pics/huge.md2", DataKind::Image, true, ""},
+      {"Pics/full.txt", DataKind::FontWidths, true, ""},
+      {"Pics/b1.jpg", DataKind::Image, true, ""},
+  };
+  alarm(60);  // a guard only: a read that blocks fails the test instead of hanging the run
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::vector<unsigned char> bytes = {'o', 'l', 'd'};
+    const platform::DataFileStatus read = platform::readDataFile(c.path, bytes, c.kind);
+    EXPECT_EQ(read.ok, c.ok);
+    EXPECT_EQ(read.failure, c.failure);
+    EXPECT_EQ(bytes.size(), c.ok ? fs::file_size(read.path) : 0u);
+    const platform::DataFileStatus checked = platform::checkDataFile(c.path, c.kind);
+    EXPECT_EQ(checked.ok, c.ok);
+    EXPECT_EQ(checked.failure, c.failure);
+    EXPECT_EQ(checked.path, read.path);
+  }
+  alarm(0);
+  EXPECT_EQ(platform::checkDataFile("Pics/none.md2", DataKind::Model).path, "");
+  EXPECT_EQ(platform::checkDataFile("pics/ZERO.md2", DataKind::Model).path, root_ + "/Pics/zero.md2");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "unpacker/unpack_fixture.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
@@ -11,12 +13,26 @@ namespace unpack_test {
 
 namespace fs = std::filesystem;
 
-RunResult runProgram(const std::vector<std::string>& arguments, const fs::path& directory) {
+namespace {
+
+// In the child: the cap and an ignored SIGXFSZ both survive the exec.
+bool limitFileSize(std::uint64_t bytes) {
+  if (bytes == 0) return true;
+  const rlimit limit{bytes, bytes};
+  return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+}  // namespace
+
+RunResult runProgram(const std::vector<std::string>& arguments, const fs::path& directory, std::uint64_t fileSizeLimit) {
   const fs::path capture = directory / ".stderr.txt";
   const pid_t child = fork();
   if (child == 0) {
     const int out = open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(out, STDERR_FILENO) < 0 || chdir(directory.c_str()) != 0) _exit(127);
+    if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(out, STDERR_FILENO) < 0 || chdir(directory.c_str()) != 0 ||
+        !limitFileSize(fileSizeLimit)) {
+      _exit(127);
+    }
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -94,10 +110,10 @@ void UnpackTest::SetUp() {
   fs::create_directories(dir);
 }
 
-RunResult UnpackTest::unpack(const std::vector<std::string>& extraArguments) {
+RunResult UnpackTest::unpack(const std::vector<std::string>& extraArguments, std::uint64_t fileSizeLimit) {
   std::vector<std::string> arguments = {std::getenv("VS_UNPACK"), "--no-window"};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-  return runProgram(arguments, dir);
+  return runProgram(arguments, dir, fileSizeLimit);
 }
 
 }  // namespace unpack_test

@@ -15,8 +15,11 @@ struct RunResult {
   std::string errors;  // what the program wrote to stderr
 };
 
-// Runs a program (no shell) in `directory`; stdout and stderr are captured into errors.
-RunResult runProgram(const std::vector<std::string>& arguments, const std::filesystem::path& directory);
+// Runs a program (no shell) in `directory`; stdout and stderr are captured into errors. A
+// fileSizeLimit above 0 caps every file the program writes at that many bytes, as a full disk
+// would (SIGXFSZ ignored, so a write past the cap fails with EFBIG instead of killing it).
+RunResult runProgram(const std::vector<std::string>& arguments, const std::filesystem::path& directory,
+                     std::uint64_t fileSizeLimit = 0);
 
 std::vector<unsigned char> readBytes(const std::filesystem::path& path);
 void writeText(const std::filesystem::path& path, const std::string& text);
@@ -39,7 +42,7 @@ class UnpackTest : public ::testing::Test {
  protected:
   void SetUp() override;
   // Runs the unpacker in the scratch directory without a window.
-  RunResult unpack(const std::vector<std::string>& extraArguments = {});
+  RunResult unpack(const std::vector<std::string>& extraArguments = {}, std::uint64_t fileSizeLimit = 0);
   std::filesystem::path dir;
 };
 

@@ -1,0 +1,72 @@
+// WAV files are written through a temporary file and a rename: a write that fails (a full
+// disk, a target that cannot be replaced) keeps the older file byte for byte, leaves no
+// temporary behind, and is reported with the file and the system's reason.
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "unpacker/file_io.h"
+#include "unpacker/unpack_fixture.h"
+
+namespace {
+
+using namespace unpack_test;
+namespace fs = std::filesystem;
+
+// Names in the directory other than the ones given: what a failed write may have left behind.
+std::vector<std::string> strayFiles(const fs::path& dir, const std::vector<std::string>& expected) {
+  std::vector<std::string> stray;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(expected.begin(), expected.end(), name) == expected.end()) stray.push_back(name);
+  }
+  return stray;
+}
+
+class unpackSafeWrite : public UnpackTest {};
+
+TEST_F(unpackSafeWrite, WriteReplacesTheWholeFile) {
+  const std::vector<unsigned char> longer(5000, 'L'), shorter = {'s', 'h', 'o', 'r', 't'};
+  const std::string path = (dir / "x.wav").string();
+  ASSERT_EQ(unpacker::writeWholeFile(path, longer.data(), longer.size()), 0);
+  ASSERT_EQ(unpacker::writeWholeFile(path, shorter.data(), shorter.size()), 0);
+  EXPECT_EQ(readBytes(path), shorter);
+  EXPECT_EQ(strayFiles(dir, {"x.wav"}), std::vector<std::string>{});
+}
+
+TEST_F(unpackSafeWrite, FailedWriteGivesTheReasonAndKeepsTheOldFile) {
+  const std::vector<unsigned char> bytes = {'n', 'e', 'w'};
+  fs::create_directories(dir / "taken.wav" / "inside");  // a non-empty directory cannot be replaced
+  EXPECT_NE(unpacker::writeWholeFile((dir / "taken.wav").string(), bytes.data(), bytes.size()), 0);
+  EXPECT_TRUE(fs::is_directory(dir / "taken.wav" / "inside"));
+  EXPECT_EQ(unpacker::writeWholeFile((dir / "no" / "such" / "dir.wav").string(), bytes.data(), bytes.size()), ENOENT);
+  EXPECT_EQ(strayFiles(dir, {"taken.wav"}), std::vector<std::string>{});
+}
+
+// The program on a "full disk": every file it writes is capped at 64 KiB. The small file still
+// fits; the large one fails, and the WAV an earlier run wrote for it stays as it was.
+TEST_F(unpackSafeWrite, FullDiskKeepsThePreviousWavFile) {
+  makeOgg(dir / "small.ogg", Tone{"sox", 1, 22050, 0.2});
+  makeOgg(dir / "large.ogg", Tone{"sox", 2, 44100, 0.5});
+  writeText(dir / "Oggdata.z", "2\nsmall.ogg\nlarge.ogg\n");
+  const RunResult first = unpack();
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  const std::vector<unsigned char> previous = readBytes(dir / "large.wav");
+  ASSERT_GT(previous.size(), 44u);
+
+  fs::remove(dir / "small.wav");
+  makeOgg(dir / "large.ogg", Tone{"sox", 2, 44100, 2.0});  // about 350 KB of PCM this time
+  const RunResult full = unpack({}, 64 * 1024);
+  EXPECT_EQ(full.exitCode, 1) << full.errors;
+  EXPECT_NE(full.errors.find("Error writing wav file: large.wav: File too large"), std::string::npos) << full.errors;
+  EXPECT_EQ(readBytes(dir / "large.wav"), previous);
+  EXPECT_GT(readBytes(dir / "small.wav").size(), 44u);
+  EXPECT_EQ(strayFiles(dir, {"Oggdata.z", "small.ogg", "large.ogg", "small.wav", "large.wav"}),
+            std::vector<std::string>{});
+}
+
+}  // namespace
