@@ -1,8 +1,10 @@
 #include <SDL.h>
+#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/data_files.h"
 #include "platform/display.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
@@ -36,6 +38,31 @@ void requestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+// Desktops group the window under the game's desktop entry, and show its icon, by this class
+// (X11) or application id (Wayland). A player's own setting of either variable still wins.
+void nameApplication() {
+  setenv("SDL_VIDEO_X11_WMCLASS", VS_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", VS_APP_ID, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Void Sentry");
+}
+
+// The game's emblem from the data directory as the window's icon; without it the window
+// simply keeps the desktop's default icon.
+void setWindowIcon(SDL_Window* window) {
+  std::optional<std::string> path = findDataFile("Pics/icon.png");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!path || !png_image_begin_read_from_file(&image, path->c_str())) return;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), int(image.width), int(image.height), 32,
+                                                         int(PNG_IMAGE_ROW_STRIDE(image)), SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 SDL_Window* sdlWindow() { return gWindow; }
@@ -46,6 +73,8 @@ DisplayResult openDisplay(const DisplayConfig& config) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   } else if (!hasWindowSystem()) {
     return {DisplayFailure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set"};
+  } else {
+    nameApplication();
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failWith(DisplayFailure::VideoInit);
   // SDL quietly falls back to its offscreen driver when no window system answers.
@@ -71,6 +100,7 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   SDL_GL_SetSwapInterval(config.vsync && !gHeadless ? 1 : 0);
   setMessageBoxesEnabled(!gHeadless);
   if (!gHeadless) {
+    setWindowIcon(gWindow);
     SDL_RaiseWindow(gWindow);
   }
   return {};
