@@ -17,6 +17,8 @@ SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
 bool gHeadless = false;
 bool gLibraryHeld = false;
+int gWindowedWidth = 1024;  // the window's size to return to when it leaves the full screen
+int gWindowedHeight = 768;
 
 bool hasWindowSystem() {
   const char* x11 = std::getenv("DISPLAY");
@@ -63,6 +65,26 @@ void setWindowIcon(SDL_Window* window) {
   SDL_FreeSurface(icon);
 }
 
+// A window manager resizes a window that asks for the full screen; without one nothing does,
+// and the window would keep its size while SDL reports the desktop's, so the picture was drawn
+// cropped. The window is therefore laid over the whole display first (taken at once where no
+// manager intervenes), and given its windowed size back, centred, when it leaves.
+bool enterFullscreen() {
+  if (!(SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN)) SDL_GetWindowSize(gWindow, &gWindowedWidth, &gWindowedHeight);
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(gWindow), &bounds) == 0) {
+    SDL_SetWindowPosition(gWindow, bounds.x, bounds.y);
+    SDL_SetWindowSize(gWindow, bounds.w, bounds.h);
+  }
+  return SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+void leaveFullscreen() {
+  SDL_SetWindowFullscreen(gWindow, 0);
+  SDL_SetWindowSize(gWindow, gWindowedWidth, gWindowedHeight);
+  SDL_SetWindowPosition(gWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 }  // namespace
 
 SDL_Window* sdlWindow() { return gWindow; }
@@ -88,12 +110,13 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   // even after the window is destroyed, so nothing it allocated outlives its code.
   if (!gLibraryHeld) gLibraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
 
+  // A real window opens hidden, so that it is first shown at its full-screen size.
   Uint32 flags = SDL_WINDOW_OPENGL;
-  if (!gHeadless) flags |= config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  if (!gHeadless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   gWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config.width, config.height, flags);
-  if (!gWindow) return failWith(config.fullscreen && !gHeadless ? DisplayFailure::FullscreenMode
-                                                               : DisplayFailure::Window);
+  if (!gWindow) return failWith(DisplayFailure::Window);
+  if (!gHeadless && config.fullscreen && !enterFullscreen()) return failWith(DisplayFailure::FullscreenMode);
   gContext = SDL_GL_CreateContext(gWindow);
   if (!gContext) return failWith(DisplayFailure::Context);
   if (SDL_GL_MakeCurrent(gWindow, gContext) != 0) return failWith(DisplayFailure::MakeCurrent);
@@ -101,6 +124,7 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   setMessageBoxesEnabled(!gHeadless);
   if (!gHeadless) {
     setWindowIcon(gWindow);
+    SDL_ShowWindow(gWindow);
     SDL_RaiseWindow(gWindow);
   }
   return {};
@@ -124,7 +148,8 @@ void swapBuffers() {
 
 void toggleFullscreen() {
   if (!gWindow || gHeadless) return;
-  SDL_SetWindowFullscreen(gWindow, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (isFullscreen()) leaveFullscreen();
+  else enterFullscreen();
 }
 
 bool isFullscreen() {

@@ -25,8 +25,8 @@ class XSession {
   ~XSession();  // kills (SIGKILL) what it started
 
   const std::string& why() const { return why_; }
-  // The command run with this display.
-  std::string on(const std::string& command) const { return "DISPLAY=" + display_ + " " + command; }
+  // The shell command run with this display (it may start with more VAR=value settings).
+  std::string on(const std::string& command) const { return "env DISPLAY=" + display_ + " " + command; }
   // Starts a program on this display; it is killed with the session.
   pid_t spawn(const std::string& command);
   // Ends a spawned program with SIGTERM (SDL turns it into a quit) and returns its exit status.
