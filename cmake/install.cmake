@@ -3,6 +3,9 @@
 # desktop entry, icons, AppStream metadata, manual page and documents where desktops and package
 # tools look for them. `cpack` in the build tree turns the installed tree into a .deb and a .tar.gz.
 include(GNUInstallDirs)
+# Installing and packaging take a finished build as it stands, instead of first building every
+# test and benchmark.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # One name ties the desktop entry, its icon, the metadata and the window's class together.
 set(VS_APP_ID io.github.voidsentry.VoidSentry)
@@ -51,7 +54,7 @@ set(CPACK_PACKAGE_VENDOR "Void Sentry developers")
 set(CPACK_PACKAGE_CONTACT "Void Sentry developers <voidsentry@users.noreply.github.com>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://voidsentry.github.io/)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "top-down space combat for one of four warring sides")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Void Sentry is a single-player 3D space-combat game seen from straight above the player's ship. "
     "Four sides each fly a fourteen-mission campaign of fleet battles, bosses, escorts and pursuits, "
     "with bonus weapons, ship upgrades, six save slots and a Survival mode with high scores.")

@@ -13,9 +13,10 @@ tgz=$scratch/void-sentry-$version-Linux.tar.gz
 [[ -f $deb && -f $tgz ]] || fail "no package: $(ls "$scratch")"
 
 info=$(dpkg-deb --info "$deb")
+[[ $info != *";"* ]] || fail "the description is a CMake list: $info"
 for field in "Package: void-sentry" "Version: $version" "Section: games" "Maintainer: Void Sentry developers" \
-    "Description: top-down space combat" "Homepage:"; do
-  [[ $info == *"$field"* ]] || fail "dpkg-deb --info lacks '$field':\n$info"
+    "Description: top-down space combat" "  Void Sentry is a single-player 3D space-combat game" "Homepage:"; do
+  [[ $info == *"$field"* ]] || fail "dpkg-deb --info lacks '$field': $info"
 done
 depends=$(dpkg-deb --field "$deb" Depends)
 for library in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libjpeg62-turbo libvorbisfile3 fonts-dejavu-core; do

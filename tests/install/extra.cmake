@@ -1,6 +1,8 @@
 # Scripted tests of the installed tree and the packages, run through the test environment (the
 # sanitizer options and the headless settings reach the installed programs too).
 add_dependencies(test_install void-sentry-unpack)
+# The icon tests draw the emblem through the generator's library.
+target_link_libraries(test_install PRIVATE contentgen_lib)
 set(install_scripts ${CMAKE_CURRENT_LIST_DIR})
 set(install_root ${CMAKE_BINARY_DIR}/test-tmp/install-tree)
 
