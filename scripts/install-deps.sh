@@ -16,6 +16,9 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick vorbis-tools sox
+  # packaging and its checks: .deb tools, desktop entry and metadata validators, man page,
+  # and a small window manager for the full-screen tests
+  dpkg-dev file desktop-file-utils appstream groff-base librsvg2-bin openbox
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #include <SDL.h>
+#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/data_files.h"
 #include "platform/display.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
@@ -15,6 +17,8 @@ SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
 bool gHeadless = false;
 bool gLibraryHeld = false;
+int gWindowedWidth = 1024;  // the window's size to return to when it leaves the full screen
+int gWindowedHeight = 768;
 
 bool hasWindowSystem() {
   const char* x11 = std::getenv("DISPLAY");
@@ -36,6 +40,51 @@ void requestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+// Desktops group the window under the game's desktop entry, and show its icon, by this class
+// (X11) or application id (Wayland). A player's own setting of either variable still wins.
+void nameApplication() {
+  setenv("SDL_VIDEO_X11_WMCLASS", VS_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", VS_APP_ID, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Void Sentry");
+}
+
+// The game's emblem from the data directory as the window's icon; without it the window
+// simply keeps the desktop's default icon.
+void setWindowIcon(SDL_Window* window) {
+  std::optional<std::string> path = findDataFile("Pics/icon.png");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!path || !png_image_begin_read_from_file(&image, path->c_str())) return;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), int(image.width), int(image.height), 32,
+                                                         int(PNG_IMAGE_ROW_STRIDE(image)), SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+// A window manager resizes a window that asks for the full screen; without one nothing does,
+// and the window would keep its size while SDL reports the desktop's, so the picture was drawn
+// cropped. The window is therefore laid over the whole display first (taken at once where no
+// manager intervenes), and given its windowed size back, centred, when it leaves.
+bool enterFullscreen() {
+  if (!(SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN)) SDL_GetWindowSize(gWindow, &gWindowedWidth, &gWindowedHeight);
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(gWindow), &bounds) == 0) {
+    SDL_SetWindowPosition(gWindow, bounds.x, bounds.y);
+    SDL_SetWindowSize(gWindow, bounds.w, bounds.h);
+  }
+  return SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+void leaveFullscreen() {
+  SDL_SetWindowFullscreen(gWindow, 0);
+  SDL_SetWindowSize(gWindow, gWindowedWidth, gWindowedHeight);
+  SDL_SetWindowPosition(gWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 }  // namespace
 
 SDL_Window* sdlWindow() { return gWindow; }
@@ -46,6 +95,8 @@ DisplayResult openDisplay(const DisplayConfig& config) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   } else if (!hasWindowSystem()) {
     return {DisplayFailure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set"};
+  } else {
+    nameApplication();
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failWith(DisplayFailure::VideoInit);
   // SDL quietly falls back to its offscreen driver when no window system answers.
@@ -59,18 +110,21 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   // even after the window is destroyed, so nothing it allocated outlives its code.
   if (!gLibraryHeld) gLibraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
 
+  // A real window opens hidden, so that it is first shown at its full-screen size.
   Uint32 flags = SDL_WINDOW_OPENGL;
-  if (!gHeadless) flags |= config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  if (!gHeadless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   gWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config.width, config.height, flags);
-  if (!gWindow) return failWith(config.fullscreen && !gHeadless ? DisplayFailure::FullscreenMode
-                                                               : DisplayFailure::Window);
+  if (!gWindow) return failWith(DisplayFailure::Window);
+  if (!gHeadless && config.fullscreen && !enterFullscreen()) return failWith(DisplayFailure::FullscreenMode);
   gContext = SDL_GL_CreateContext(gWindow);
   if (!gContext) return failWith(DisplayFailure::Context);
   if (SDL_GL_MakeCurrent(gWindow, gContext) != 0) return failWith(DisplayFailure::MakeCurrent);
   SDL_GL_SetSwapInterval(config.vsync && !gHeadless ? 1 : 0);
   setMessageBoxesEnabled(!gHeadless);
   if (!gHeadless) {
+    setWindowIcon(gWindow);
+    SDL_ShowWindow(gWindow);
     SDL_RaiseWindow(gWindow);
   }
   return {};
@@ -94,7 +148,8 @@ void swapBuffers() {
 
 void toggleFullscreen() {
   if (!gWindow || gHeadless) return;
-  SDL_SetWindowFullscreen(gWindow, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (isFullscreen()) leaveFullscreen();
+  else enterFullscreen();
 }
 
 bool isFullscreen() {

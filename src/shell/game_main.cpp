@@ -1,10 +1,12 @@
 #include "shell/game_main.h"
 
 #include <cstdio>
+#include <string>
 
 #include "flow/screen_entry.h"
 #include "persist/user_dirs.h"
 #include "platform/data_files.h"
+#include "shell/data_dir.h"
 #include "shell/main_loop.h"
 #include "shell/options.h"
 #include "shell/run_session.h"
@@ -14,7 +16,10 @@
 int runGame(int argc, char** argv) {
   RunOptions options;
   if (std::optional<int> status = parseOptions(argc, argv, options)) return *status;
-  platform::setDataDirectory(options.dataDir);
+  // Nothing is loaded until the data directory is known to hold the game's data.
+  std::string dataDir = resolveDataDir(options.dataDir);
+  if (dataDir.empty()) return 1;
+  platform::setDataDirectory(dataDir);
   setSaveDirectoryOverride(options.saveDir);
 
   const TimedemoScene* timedemo = nullptr;

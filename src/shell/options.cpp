@@ -33,6 +33,30 @@ std::vector<std::string> splitColons(const std::string& text) {
   return parts;
 }
 
+// A count of 1..limit in plain digits; anything longer than the limit's digits overflows.
+bool parseCount(const std::string& text, long limit, long& value) {
+  if (text.empty() || text.size() > std::to_string(limit).size()) return false;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  value = std::stol(text);
+  return value >= 1 && value <= limit;
+}
+
+constexpr long kMaxFrames = 1000000000;
+
+constexpr const char* kMissionForms =
+    "the form is SIDE:LEVEL[:DIFFICULTY], for example earth:5:hard; SIDE is 0..3 or earth, vudariian, "
+    "blackfaith, lords; LEVEL is 1..14; DIFFICULTY is 0..2 or easy, medium, hard (default medium)";
+constexpr const char* kSurvivalForms =
+    "the form is SIDE[:DIFFICULTY], for example lords:hard; SIDE is 0..3 or earth, vudariian, blackfaith, "
+    "lords; DIFFICULTY is 0..2 or easy, medium, hard (default medium)";
+
+std::optional<int> refuse(const char* option, const std::string& value, const char* hint = nullptr) {
+  std::fprintf(stderr, "void-sentry: bad value for %s: '%s'\n", option, value.c_str());
+  if (hint) std::fprintf(stderr, "  %s\n", hint);
+  return 2;
+}
+
 bool parseNamed(const std::string& text, const std::vector<std::string>& names, int& value) {
   auto found = std::find(names.begin(), names.end(), lower(text));
   if (found != names.end()) {
@@ -84,25 +108,25 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   bool windowed = false, fullscreen = false, noVsync = false, version = false;
   std::string mission, survival, size;
   std::vector<std::string> screenshots;
-  long frames = 0;
+  std::string frames;
   int step = 0;
   app.add_flag("--windowed", windowed, "Play in a resizable 1024x768 window");
   app.add_flag("--fullscreen", fullscreen, "Play on the whole desktop (the default)");
   app.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
-  app.add_option("--data", options.dataDir, "Data directory holding Pics/, Sounds/ and Save/");
+  app.add_option("--data", options.dataDir, "Data directory holding Pics/, Sounds/ and Save/ (default: $VOID_SENTRY_DATA, the installed data, the working directory)");
   app.add_option("--save-dir", options.saveDir, "Keep saved games and high scores in DIR");
-  app.add_option("--mission", mission, "Start a mission at once: SIDE:LEVEL[:DIFFICULTY]");
-  app.add_option("--survival", survival, "Start a Survival game at once: SIDE[:DIFFICULTY]");
+  CLI::Option* missionOption = app.add_option("--mission", mission, "Start a mission at once: SIDE:LEVEL[:DIFFICULTY]");
+  CLI::Option* survivalOption = app.add_option("--survival", survival, "Start a Survival game at once: SIDE[:DIFFICULTY]");
   app.add_flag("--headless", options.headless, "No window and no sound (a GL context without a display)");
   app.add_option("--size", size, "Drawable size of a headless run, WxH (default 1024x768)");
   app.add_option("--fixed-step", step, "Every frame lasts MS milliseconds of game time")->check(CLI::Range(1, 1000));
-  app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  app.add_option("--script", options.scriptFile, "Feed input from a script file");
+  app.add_option("--frames", frames, "Stop after N frames (1 to 1000000000)");
+  app.add_option("--script", options.scriptFile, "Feed input from a script file")->check(CLI::ExistingFile);
   app.add_option("--record", options.recordFile, "Record input and frame steps into a script file");
-  app.add_option("--replay", options.replayFile, "Replay a recorded script with its frame steps");
+  app.add_option("--replay", options.replayFile, "Replay a recorded script with its frame steps")->check(CLI::ExistingFile);
   app.add_option("--screenshot", screenshots, "Save the picture of a frame: FRAME:FILE.png (repeatable)");
   app.add_option("--report", options.reportFile, "Write the game's state as JSON at exit");
-  app.add_option("--timedemo", options.timedemo, "Run a fixed scene and print frame-time statistics");
+  CLI::Option* timedemoOption = app.add_option("--timedemo", options.timedemo, "Run a fixed scene and print frame-time statistics");
   app.add_flag("--version", version, "Print the version");
 
   try {
@@ -115,30 +139,36 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
     std::printf("void-sentry %s\n", VS_VERSION);
     return 0;
   }
-  auto fail = [](const char* option, const std::string& value) {
-    std::fprintf(stderr, "void-sentry: bad value for %s: '%s'\n", option, value.c_str());
-    return std::optional<int>(2);
-  };
-  if (windowed && fullscreen) return fail("--windowed", "cannot be combined with --fullscreen");
+  if (windowed && fullscreen) return refuse("--windowed", "cannot be combined with --fullscreen");
   options.fullscreen = !windowed;
   options.vsync = !noVsync;
-  if (!size.empty() && !parseSize(size, options.width, options.height)) return fail("--size", size);
-  if (!mission.empty() && !survival.empty()) return fail("--mission", "cannot be combined with --survival");
+  if (!size.empty() && !parseSize(size, options.width, options.height)) return refuse("--size", size);
+  if (missionOption->count() && survivalOption->count()) return refuse("--mission", "cannot be combined with --survival");
+  if (timedemoOption->count() && options.timedemo.empty())
+    return refuse("--timedemo", "", "a scene name is needed, for example arena or stress");
   QuickStart start;
-  if (!mission.empty()) {
-    if (!parseMissionSpec(mission, false, start)) return fail("--mission", mission);
+  if (missionOption->count()) {
+    if (!parseMissionSpec(mission, false, start)) return refuse("--mission", mission, kMissionForms);
     options.quickStart = start;
   }
-  if (!survival.empty()) {
-    if (!parseMissionSpec(survival, true, start)) return fail("--survival", survival);
+  if (survivalOption->count()) {
+    if (!parseMissionSpec(survival, true, start)) return refuse("--survival", survival, kSurvivalForms);
     options.quickStart = start;
   }
   if (step > 0) options.fixedStepMs = step;
-  if (frames > 0) options.frames = frames;
-  if (!options.replayFile.empty() && !options.scriptFile.empty()) return fail("--replay", "cannot be combined with --script");
+  long frameCount = 0;
+  if (app.count("--frames")) {
+    if (!parseCount(frames, kMaxFrames, frameCount))
+      return refuse("--frames", frames, "a whole number of frames from 1 to 1000000000 is needed");
+    options.frames = frameCount;
+  }
+  if (!options.replayFile.empty() && !options.scriptFile.empty()) return refuse("--replay", "cannot be combined with --script");
   for (const std::string& text : screenshots) {
     ScreenshotRequest request;
-    if (!parseScreenshot(text, request)) return fail("--screenshot", text);
+    if (!parseScreenshot(text, request)) return refuse("--screenshot", text);
+    // Frames are numbered from 0, so --frames N draws frames 0 to N-1.
+    if (options.frames && request.frame >= *options.frames)
+      return refuse("--screenshot", text, "that frame is never drawn: --frames stops the run before it");
     options.screenshots.push_back(request);
   }
   return std::nullopt;

@@ -23,7 +23,7 @@ struct RunOptions {
   bool vsync = true;
   int width = 1024;
   int height = 768;
-  std::string dataDir = ".";
+  std::string dataDir;  // empty: searched (see data_dir.h)
   std::string saveDir;  // empty: the XDG data directory
   std::optional<QuickStart> quickStart;
   std::optional<int> fixedStepMs;

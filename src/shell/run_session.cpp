@@ -32,6 +32,7 @@ struct Session {
   InputTrace trace;
   uint64_t frameStartUs = 0;
   uint64_t runStartUs = 0;
+  bool screenshotFailed = false;  // the run then ends with a failure status
 };
 
 Session gSession;
@@ -143,7 +144,7 @@ void afterFrame(long frame) {
   gSession.trace.noteKeys(gKeyboard);
   if (gSession.record.is_open()) gSession.record << frame << " step " << gFrameClock.dispatchedStepMs << '\n';
   for (const ScreenshotRequest& shot : gSession.options.screenshots)
-    if (shot.frame == frame) saveScreenshot(shot.file);
+    if (shot.frame == frame && !saveScreenshot(shot.file)) gSession.screenshotFailed = true;
   if (gSession.timedemo) glFinish();  // charge each frame with its own drawing
 }
 
@@ -188,7 +189,7 @@ FrameHooks sessionHooks() {
 }
 
 bool finishSession(long frames) {
-  bool ok = true;
+  bool ok = !gSession.screenshotFailed;
   if (gSession.timedemo) {
     double seconds = double(platform::wallMicroseconds() - gSession.runStartUs) / 1e6;
     printTimedemoResult(*gSession.timedemo, frames, seconds);

@@ -120,6 +120,16 @@ bool parseEvent(long frame, const std::vector<std::string>& w, std::vector<Scrip
   return true;
 }
 
+// A line quoted in a message: cut, and with control characters shown as '?', so that a long or
+// binary line can neither flood nor drive the terminal.
+std::string shortened(const std::string& line) {
+  constexpr size_t kShown = 60;
+  std::string shown = line.size() <= kShown ? line : line.substr(0, kShown) + "...";
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return shown;
+}
+
 // Codes below 10 would read back as digit keys, so they are written by name.
 std::string keyWord(int code) {
   if (code == 1) return "ESCAPE";
@@ -153,7 +163,7 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
     long frame = 0;
     std::vector<std::string> rest(w.begin() + 1, w.end());
     if (!parseNumber(w[0], frame) || frame < 0 || rest.empty() || !parseEvent(frame, rest, script.events)) {
-      error = "line " + std::to_string(lineNumber) + ": cannot read '" + line + "'";
+      error = "line " + std::to_string(lineNumber) + ": cannot read '" + shortened(line) + "'";
       return false;
     }
   }

@@ -14,13 +14,15 @@ namespace {
 
 constexpr int kMaxJobs = 64;
 constexpr char kUsage[] =
-    "usage: void-sentry-unpack [--no-window] [--jobs N]\n"
+    "usage: void-sentry-unpack [--no-window] [--jobs N] [--help]\n"
     "Decodes the Ogg Vorbis files listed in Oggdata.z (working directory) into WAV files.\n"
     "  --no-window  report progress on stderr even when a display is present\n"
-    "  --jobs N     decoding threads (default: one per core)\n";
+    "  --jobs N     decoding threads, 1 to 64 (default: one per core)\n"
+    "  --help       print this text\n";
 
 struct Options {
   bool noWindow = false;
+  bool help = false;
   int jobs = 0;
 };
 
@@ -32,13 +34,25 @@ bool parseJobs(const char* text, int& jobs) {
   return true;
 }
 
+// Reads the command line; on a mistake, says which on stderr and returns false.
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-window") == 0) {
       options.noWindow = true;
-    } else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc && parseJobs(argv[i + 1], options.jobs)) {
-      ++i;
+    } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      options.help = true;
+    } else if (std::strcmp(argv[i], "--jobs") == 0) {
+      if (i + 1 == argc) {
+        std::fputs("void-sentry-unpack: --jobs needs a number of threads\n", stderr);
+        return false;
+      }
+      if (!parseJobs(argv[++i], options.jobs)) {
+        std::fprintf(stderr, "void-sentry-unpack: --jobs %s: the number of threads must be a whole number from 1 to %d\n",
+                     argv[i], kMaxJobs);
+        return false;
+      }
     } else {
+      std::fprintf(stderr, "void-sentry-unpack: unknown option %s\n", argv[i]);
       return false;
     }
   }
@@ -53,6 +67,10 @@ int main(int argc, char** argv) {
   if (!parseOptions(argc, argv, options)) {
     std::fputs(kUsage, stderr);
     return 2;
+  }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
   }
   unpacker::ProgressBoard board;
   unpacker::ProgressWindow window{};

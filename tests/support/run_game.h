@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built game (the VS_GAME environment variable) as a child process for end-to-end tests.
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,3 +19,5 @@ std::string scratchDir(const std::string& name);
 nlohmann::json readJson(const std::string& path);
 // Width and height of a PNG file; false when it is not a readable PNG.
 bool pngSize(const std::string& path, int& width, int& height);
+// A PNG file as tightly packed RGB rows, top row first; false when it is not a readable PNG.
+bool readPngRgb(const std::string& path, int& width, int& height, std::vector<unsigned char>& rgb);

@@ -1,17 +1,21 @@
 // contentgen OUTDIR: writes the complete data directory of the game.
 // contentgen --contact-sheet DATADIR OUTDIR: renders every model and texture into PNG files.
+// contentgen --icons ICONDIR NAME: writes the desktop icons (hicolor sizes and SVG) as NAME.
 #include <cstdio>
 #include <future>
 #include <string>
 
 #include "art/contact_sheet.h"
+#include "art/icon.h"
 #include "generators.h"
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--contact-sheet")
     return contentgen::writeContactSheet(argv[2], argv[3]) ? 0 : 1;
+  if (argc == 4 && std::string(argv[1]) == "--icons")
+    return contentgen::art::writeDesktopIcons(argv[2], argv[3]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: contentgen OUTDIR | contentgen --contact-sheet DATADIR OUTDIR\n");
+    std::fprintf(stderr, "usage: contentgen OUTDIR | contentgen --contact-sheet DATADIR OUTDIR | contentgen --icons ICONDIR NAME\n");
     return 2;
   }
   const std::string out = argv[1];
@@ -21,6 +25,7 @@ int main(int argc, char** argv) {
   ok = contentgen::generateModels(out) && ok;
   ok = contentgen::generateFonts(out) && ok;
   ok = contentgen::generateSaveFiles(out) && ok;
+  ok = contentgen::art::writeWindowIcon(out) && ok;
   ok = sounds.get() && ok;
   return ok ? 0 : 1;
 }
