@@ -148,6 +148,9 @@ BriefingDismissal dismissBriefing() {
   takeLeftClick();
   takeRightClick();
   takeMiddleClick();
+  // The press that closed the briefing must not also fire or change weapons: whatever is held
+  // acts again only after it has been released.
+  consumeHeldInput();
   gMission.briefingProgress = gMission.lineCount;
   startFade(FadeMode::FadeIn);
   BriefingDismissal dismissal;

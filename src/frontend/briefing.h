@@ -27,8 +27,9 @@ struct BriefingDismissal {
   bool openShipAbilities = false;
 };
 
-// Ends the briefing: frees its background, consumes the mouse clicks, lets the mission run and
-// starts the fade-in to full brightness.
+// Ends the briefing: frees its background, consumes the mouse clicks and every held key and
+// button (they act in the mission only after a release and a new press), lets the mission run
+// and starts the fade-in to full brightness.
 BriefingDismissal dismissBriefing();
 
 // Once per gameplay frame after the input poll: while the briefing is up and the game is not

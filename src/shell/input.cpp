@@ -21,6 +21,27 @@ namespace {
 
 bool gKeyboardReady = false;
 
+// Keys and controller buttons whose press was consumed: they read as up until released.
+bool gConsumedKeys[256] = {};
+bool gConsumedButtons[platform::ControllerButtonCount] = {};
+
+// A consumed control is forgotten once it is up; while it is held its byte reads as up.
+void maskConsumed(unsigned char* bytes, bool* consumed, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!consumed[i]) continue;
+    if (bytes[i] == 0) consumed[i] = false;
+    else bytes[i] = 0;
+  }
+}
+
+void consumeHeld(unsigned char* bytes, bool* consumed, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (bytes[i] == 0) continue;
+    consumed[i] = true;
+    bytes[i] = 0;
+  }
+}
+
 void copyButtonsIntoLatches() {
   gMouse.leftLatch = gMouse.leftDown;
   gMouse.rightLatch = gMouse.rightDown;
@@ -83,27 +104,41 @@ void initKeyboard() { gKeyboardReady = true; }
 void initController() { platform::openFirstController(); }
 
 void pollController() {
-  if (!platform::controllerOpen()) {
+  if (platform::controllerOpen()) {
+    platform::readController(gController);
+  } else {
+    gController = {};  // a controller that went away leaves nothing held
     // Hot-plugged controllers arrive as events; the slow re-scan covers devices that appear
     // without one.
     if (gFrameClock.seconds > 15) {
       gFrameClock.seconds -= 15;
       initController();
     }
-    return;
   }
-  platform::readController(gController);
+  maskConsumed(gController.buttons, gConsumedButtons, platform::ControllerButtonCount);
 }
 
 void pollKeyboard() {
   std::memset(gRawKeyboard, 0, sizeof gRawKeyboard);
   if (gKeyboardReady) platform::readKeyboard(gRawKeyboard);
+  maskConsumed(gRawKeyboard, gConsumedKeys, 256);
 }
 
 void pollInput() {
   pollController();
   pollKeyboard();
   gKeyboard.update(gRawKeyboard);
+}
+
+void consumeHeldInput() {
+  consumeHeld(gRawKeyboard, gConsumedKeys, 256);
+  consumeHeld(gController.buttons, gConsumedButtons, platform::ControllerButtonCount);
+  // Every key now reads as up, so this frame sees no key press either.
+  gKeyboard.update(gRawKeyboard);
+  // A held mouse button reads as up; its release and the next press come as events.
+  gMouse.leftDown = false;
+  gMouse.rightDown = false;
+  gMouse.middleDown = false;
 }
 
 bool takeLeftClick() { return takeClick(gMouse.leftDown, gMouse.leftLatch); }

@@ -51,6 +51,10 @@ void pollKeyboard();
 // pollController, pollKeyboard and the keyboard state's update, in that order.
 void pollInput();
 
+// Consumes the press that closed a screen: every key, mouse button and controller button held
+// now reads as up, from this frame on, until it has been released; only a new press acts again.
+void consumeHeldInput();
+
 // Consumes a click of the left, right or middle button; true once per press.
 bool takeLeftClick();
 bool takeRightClick();

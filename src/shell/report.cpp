@@ -8,6 +8,7 @@
 #include "combat/rocks.h"
 #include "combat/ship.h"
 #include "flow/current_game.h"
+#include "frontend/main_menu.h"
 #include "missions/mission.h"
 #include "render/fade.h"
 #include "render/particles.h"
@@ -128,6 +129,19 @@ nlohmann::json missionJson() {
           {"loadMs", gFrameTiming.levelLoadMs}};
 }
 
+// The title menu's page and hover, and the saved-game slots it last read.
+nlohmann::json menuJson() {
+  return {{"page", gMainMenu.page}, {"hoveredItem", gMainMenu.hoveredItem}, {"storyPage", gMainMenu.story.page}};
+}
+
+nlohmann::json slotsJson() {
+  nlohmann::json slots = nlohmann::json::array();
+  for (const SlotSummaryEntry& slot : gMainMenu.slots)
+    slots.push_back({{"used", slot.used}, {"race", slot.race}, {"levelIndex", slot.levelIndex},
+                     {"difficulty", slot.difficulty}});
+  return slots;
+}
+
 }  // namespace
 
 nlohmann::json buildReport(long frames, const InputTrace& trace) {
@@ -137,6 +151,8 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
       {"fade", {{"level", gFade.level}, {"mode", fadeModeName(gFade.mode)}}},
       {"input", inputJson(trace)},
       {"game", gameJson()},
+      {"menu", menuJson()},
+      {"slots", slotsJson()},
       {"mission", missionJson()},
       {"player", playerJson()},
       {"ships", shipsJson()},

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,79 @@ TEST_F(RealWindow, KeysAndMouseArriveAsDirectInputCodesAndOverlayCoordinates) {
   EXPECT_NEAR(report["input"]["mouse"]["x"].get<double>(), 512.0, 1.5);
   EXPECT_NEAR(report["input"]["mouse"]["y"].get<double>(), 384.0, 1.5);
   EXPECT_EQ(report["input"]["buttonPresses"][0], 1);
+}
+
+// The menus by mouse in a window of another size: New Game, Medium, Black Faith, into the first
+// mission. The game's own screenshots, one every ten frames, tell the test how far it has run.
+class RealWindowMenus : public RealWindow {
+ protected:
+  static constexpr int kTickFrames = 10;
+  static constexpr int kTicks = 100;
+
+  std::string tickFile(int tick) const { return dir_ + "/tick" + std::to_string(tick) + ".png"; }
+  std::string tickArgs() const {
+    std::string args;
+    for (int tick = 1; tick <= kTicks; ++tick)
+      args += " --screenshot " + std::to_string(tick * kTickFrames) + ":" + tickFile(tick);
+    return args;
+  }
+  int lastTick() const {
+    for (int tick = kTicks; tick > 0; --tick)
+      if (std::filesystem::exists(tickFile(tick))) return tick;
+    return 0;
+  }
+  // Waits until the game has run `ticks` more screenshots' worth of frames.
+  bool waitTicks(int ticks) {
+    const int target = lastTick() + ticks;
+    auto end = std::chrono::steady_clock::now() + 120s;
+    while (std::chrono::steady_clock::now() < end) {
+      if (std::filesystem::exists(tickFile(target))) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+  // Presses the left button at a window pixel long enough for a frame to see it.
+  void clickAt(int x, int y) {
+    ASSERT_EQ(xdo("search --name 'VOID SENTRY' mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y)),
+              0);
+    ASSERT_TRUE(waitTicks(1));
+    xdo("mousedown 1");
+    ASSERT_TRUE(waitTicks(2));
+    xdo("mouseup 1");
+    ASSERT_TRUE(waitTicks(1));
+  }
+
+  std::string dir_;
+};
+
+TEST_F(RealWindowMenus, NewGameMediumBlackFaithByMouseIntoTheFirstMission) {
+  dir_ = scratchDir("e2e-xvfb-menus");
+  const char* data = std::getenv("VS_DATA_DIR");
+  game_ = spawn("env DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy '" + std::getenv("VS_GAME") +
+                "' --windowed --size 800x700 --fixed-step 10 --report " + dir_ + "/r.json" +
+                (data ? std::string(" --data ") + data : "") + tickArgs() + " >" + dir_ + "/out.txt 2>&1");
+  ASSERT_TRUE(waitFor("DISPLAY=" + display_ + " xdotool search --name 'VOID SENTRY'", 60s)) << "no game window";
+  ASSERT_EQ(xdo("search --name 'VOID SENTRY' windowfocus --sync"), 0);
+  ASSERT_TRUE(waitTicks(8)) << "the menu did not run";
+  // The 800x600 picture sits between 50-pixel bars; an overlay point (x, y) is the window
+  // pixel (x * 0.78125, 50 + (768 - y) * 0.78125).
+  clickAt(400, 396);  // New Game
+  clickAt(400, 474);  // Medium
+  ASSERT_TRUE(waitTicks(10));  // the fade to the side selection
+  clickAt(234, 337);  // Black Faith
+  ASSERT_TRUE(waitTicks(12));  // the fade into the mission and its loading
+
+  kill(game_, SIGTERM);
+  int status = 0;
+  waitpid(game_, &status, 0);
+  game_ = -1;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  nlohmann::json report = readJson(dir_ + "/r.json");
+  ASSERT_FALSE(report.is_discarded());
+  EXPECT_EQ(report["screen"], "Playing");
+  EXPECT_EQ(report["game"]["race"], 2);
+  EXPECT_EQ(report["game"]["difficulty"], 1);
+  EXPECT_EQ(report["game"]["survival"], false);
 }
 
 }  // namespace

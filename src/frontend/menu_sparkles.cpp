@@ -1,0 +1,29 @@
+#include "frontend/menu_sparkles.h"
+
+#include "flow/shared_art.h"
+#include "render/frustum.h"
+#include "render/particles.h"
+#include "render/random.h"
+
+namespace {
+
+constexpr float kLife = 15.0f;  // hundreds of frame-step units
+constexpr float kDrift = 1.5f;  // overlay units per hundred frame-step units, at most sideways
+
+}  // namespace
+
+void emitMenuSparkle(float x, float y) {
+  const float sideways = float(gameRand() % 101 - 50) / 50.0f * kDrift;
+  emit(gParticles, Vec3(x, y, 0), Vec3(sideways, -2.0f, 0), 1.0f, 0.3f, 1.0f, 0.5f, 1.0f, 1.0f, 14.0f, 4.0f, 0.9f,
+       kLife, false, false, true, true, true, 0, 0, 0, PlainGlow, 0);
+}
+
+void updateMenuSparkles(double frameStep) { updateParticles(gParticles, {frameStep, frameStep, false, false}); }
+
+void drawMenuSparkles() {
+  // The particles lie in the overlay plane: cull them against the overlay's own view volume.
+  rebuildFrustum(gFrustum);
+  ParticleArt art;
+  art.particle = gArt.particle.name;
+  drawParticles(gParticles, art);
+}
