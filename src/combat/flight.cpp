@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kKeyEscape = 1;
-constexpr int kKeyP = 25;
 constexpr int kControllerStart = 8;
 
 constexpr int kExhaustPeriod = 20;
@@ -66,7 +65,8 @@ void exhaustPuff(const Vec3& at, const PuffColour& c) {
 }
 
 bool pauseKeyPressed() {
-  return gKeyboard.pressed(kKeyP) || gKeyboard.pressed(kKeyEscape) || gController.buttons[kControllerStart] != 0;
+  return gKeyboard.pressed(gInputSettings.actionKeys.pause) || gKeyboard.pressed(kKeyEscape) ||
+         gController.buttons[kControllerStart] != 0;
 }
 
 void openPause() {

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kKeySpace = 57;
-constexpr int kKeyRightControl = 157;
-constexpr int kKeyEnter = 28;
 constexpr int kKeyQ = 16;
 constexpr int kPrimaryButton = 0;
 constexpr int kSecondaryButton = 1;
@@ -32,16 +29,18 @@ constexpr float kTrackingRange = 1000;
 bool rawKeyDown(int code) { return (gRawKeyboard[code] & 0x80) != 0; }
 
 bool primaryControlHeld() {
-  return rawKeyDown(kKeySpace) || gMouse.leftDown || gController.buttons[kPrimaryButton] != 0;
+  return rawKeyDown(gInputSettings.actionKeys.fire) || gMouse.leftDown ||
+         gController.buttons[kPrimaryButton] != 0;
 }
 
 bool secondaryControlHeld() {
-  return rawKeyDown(kKeyRightControl) || gMouse.rightDown || gController.buttons[kSecondaryButton] != 0;
+  return rawKeyDown(gInputSettings.actionKeys.secondary) || gMouse.rightDown ||
+         gController.buttons[kSecondaryButton] != 0;
 }
 
 // Every source is read, so a middle click is consumed even when a key asked in the same frame.
 bool bonusChangeRequested() {
-  const bool key = gKeyboard.pressed(kKeyEnter) || gKeyboard.pressed(kKeyQ);
+  const bool key = gKeyboard.pressed(gInputSettings.actionKeys.bonusChange) || gKeyboard.pressed(kKeyQ);
   const bool click = takeMiddleClick();
   const bool button = gController.buttons[kBonusButton] != 0;
   return key || click || button;

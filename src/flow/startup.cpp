@@ -8,6 +8,8 @@
 #include "flow/degree_tables.h"
 #include "flow/screen_entry.h"
 #include "flow/shared_art.h"
+#include "persist/settings.h"
+#include "persist/user_dirs.h"
 #include "platform/display.h"
 #include "platform/gl.h"
 #include "render/primitives.h"
@@ -41,6 +43,8 @@ bool startUp() {
   gShell.screen = MainMenu;
   currentGame().race = BlackFaith;
   gInputSettings.controlType = 1;
+  removeLeftoverTemporaryFiles();
+  loadSettings();
   loadFonts(gameFonts());
   installShotHooks();
   registerScreenEntry();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "flow/screen_entry.h"
+#include "persist/user_dirs.h"
 #include "platform/data_files.h"
 #include "shell/main_loop.h"
 #include "shell/options.h"
@@ -14,6 +15,7 @@ int runGame(int argc, char** argv) {
   RunOptions options;
   if (std::optional<int> status = parseOptions(argc, argv, options)) return *status;
   platform::setDataDirectory(options.dataDir);
+  setSaveDirectoryOverride(options.saveDir);
 
   const TimedemoScene* timedemo = nullptr;
   if (!options.timedemo.empty()) {

@@ -15,10 +15,24 @@ struct MouseState {
 
 extern MouseState gMouse;
 
+// The keys of the player's actions (DirectInput codes), rebindable in the settings. The mouse
+// buttons, the controller, Q for the bonus change and Escape for pause work beside them.
+struct ActionKeys {
+  int fire = 57;          // Space
+  int secondary = 157;    // right Control
+  int bonusChange = 28;   // Enter
+  int pause = 25;         // P
+};
+
+// The turning rate's range on the control options.
+inline constexpr float kMinTurnRate = 0.07f;
+inline constexpr float kMaxTurnRate = 0.17f;
+
 // Input settings: control type 0 keyboard or joystick, 1 keyboard and mouse; the turning rate.
 struct InputSettings {
   int controlType = 1;
   float rotationSpeed = 0.1f;
+  ActionKeys actionKeys;
 };
 
 extern InputSettings gInputSettings;

@@ -27,6 +27,8 @@ class KeyboardState {
   bool rightHeld() const;
 
   int binding(MoveKey key) const { return bindings_[static_cast<int>(key)]; }
+  // Sets a binding from the player's settings (a code 1..255).
+  void bind(MoveKey key, int code) { bindings_[static_cast<int>(key)] = code; }
   // Binds the lowest held key that has a text character; false (binding kept) when none is held.
   bool captureForward() { return capture(MoveKey::Forward); }
   bool captureBack() { return capture(MoveKey::Back); }

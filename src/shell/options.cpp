@@ -90,6 +90,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   app.add_flag("--fullscreen", fullscreen, "Play on the whole desktop (the default)");
   app.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
   app.add_option("--data", options.dataDir, "Data directory holding Pics/, Sounds/ and Save/");
+  app.add_option("--save-dir", options.saveDir, "Keep saved games and high scores in DIR");
   app.add_option("--mission", mission, "Start a mission at once: SIDE:LEVEL[:DIFFICULTY]");
   app.add_option("--survival", survival, "Start a Survival game at once: SIDE[:DIFFICULTY]");
   app.add_flag("--headless", options.headless, "No window and no sound (a GL context without a display)");

@@ -24,6 +24,7 @@ struct RunOptions {
   int width = 1024;
   int height = 768;
   std::string dataDir = ".";
+  std::string saveDir;  // empty: the XDG data directory
   std::optional<QuickStart> quickStart;
   std::optional<int> fixedStepMs;
   std::optional<long> frames;

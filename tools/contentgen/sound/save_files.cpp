@@ -36,20 +36,21 @@ struct Score {
   int side;
 };
 
-// Beatable marks for a first Survival run, rising to a real challenge at the top.
+// Marks a first Survival run can beat: a few kills or half a minute enter the lists, and even
+// the top places ask for no more than a good few minutes.
 constexpr Score kKillers[kScorePlaces] = {
-    {"Commander Vael", 120, 612.5f, 1}, {"Ace Marrow", 104, 540.25f, 0},
-    {"Kestrel", 91, 498.0f, 2},         {"Ironjaw", 78, 455.75f, 3},
-    {"Nova Reyes", 66, 402.5f, 0},      {"Sable Nine", 54, 351.5f, 2},
-    {"Thrask", 43, 300.75f, 3},         {"Lieutenant Oda", 32, 245.5f, 1},
-    {"Rookie Pell", 21, 180.0f, 0},     {"Cadet Hollis", 10, 95.5f, 3},
+    {"Commander Vael", 40, 215.5f, 1}, {"Ace Marrow", 35, 190.25f, 0},
+    {"Kestrel", 31, 172.0f, 2},        {"Ironjaw", 27, 160.75f, 3},
+    {"Nova Reyes", 23, 141.5f, 0},     {"Sable Nine", 19, 118.5f, 2},
+    {"Thrask", 15, 97.75f, 3},         {"Lieutenant Oda", 11, 80.5f, 1},
+    {"Rookie Pell", 8, 62.0f, 0},      {"Cadet Hollis", 4, 41.5f, 3},
 };
 
 constexpr Score kEscapeArtists[kScorePlaces] = {
-    {"Ghostwing", 38, 720.0f, 2},    {"Halcyon", 52, 630.5f, 1},  {"Drift", 29, 566.25f, 0},
-    {"Old Bastion", 61, 505.75f, 3}, {"Whisper", 17, 444.0f, 2},  {"Marek Stone", 40, 380.75f, 0},
-    {"Tessaly", 25, 322.0f, 1},      {"Grub", 33, 260.5f, 3},     {"Pilot Quinn", 12, 190.75f, 0},
-    {"Fledgling", 6, 120.0f, 1},
+    {"Ghostwing", 30, 240.0f, 2},     {"Halcyon", 33, 215.5f, 1},    {"Drift", 22, 190.25f, 0},
+    {"Old Bastion", 28, 170.75f, 3},  {"Whisper", 12, 150.0f, 2},    {"Marek Stone", 17, 128.75f, 0},
+    {"Tessaly", 10, 105.0f, 1},       {"Grub", 13, 84.5f, 3},        {"Pilot Quinn", 6, 60.75f, 0},
+    {"Fledgling", 2, 35.0f, 1},
 };
 
 std::string scoreLines(const Score& s) {

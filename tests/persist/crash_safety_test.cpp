@@ -1,0 +1,104 @@
+// A save killed at any point leaves the slot whole: the old game or the new one, never a mix,
+// and the start-up clean-up removes what the killed save left behind.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "persist/save_slots.h"
+#include "persist/user_dirs.h"
+#include "persist_fixture.h"
+
+namespace persisttest {
+namespace {
+
+constexpr int kRounds = 300;
+constexpr int kSlot = 3;
+
+int temporaryFilesIn(const std::string& dir) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().find(".vs-tmp-") != std::string::npos) ++count;
+  }
+  return count;
+}
+
+// The child saves the two games in turn for ever, telling the parent of every finished save.
+[[noreturn]] void saveInALoop(const SavedGame& first, const SavedGame& second, int doneFd) {
+  for (long save = 0; save < 1000000; ++save) {
+    applySavedGame(save % 2 == 0 ? first : second);
+    if (!saveGame(kSlot)) _exit(2);
+    const char done = 1;
+    if (write(doneFd, &done, 1) != 1) _exit(3);
+  }
+  _exit(0);
+}
+
+using CrashSafetyTest = PersistTest;
+
+TEST_F(CrashSafetyTest, AKilledSaveLeavesOneWholeSlot) {
+  shipSaveFiles();
+  const SavedGame first = sampleGame();
+  SavedGame second;
+  second.game.levelIndex = 2;
+  second.game.score = 123456789;
+  const std::string firstText = formatSaveSlot(first);
+  const std::string secondText = formatSaveSlot(second);
+  applySavedGame(first);
+  ASSERT_TRUE(saveGame(kSlot));
+  const std::string path = userSaveDir() + slotFileName(kSlot);
+
+  std::mt19937 random(20240611);
+  int leftovers = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    int done[2];
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(done[0]);
+      saveInALoop(first, second, done[1]);
+    }
+    close(done[1]);
+    // Let one to three saves finish, then kill somewhere inside a later one.
+    const int finished = int(random() % 3) + 1;
+    char byte = 0;
+    for (int i = 0; i < finished; ++i) ASSERT_EQ(read(done[0], &byte, 1), 1) << "the saving child failed";
+    const unsigned spin = random() % 200000;
+    for (volatile unsigned i = 0; i < spin; i = i + 1) {
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(done[0]);
+
+    const std::string text = readFile(path);
+    ASSERT_TRUE(text == firstText || text == secondText) << "round " << round << ":\n" << text;
+    leftovers += temporaryFilesIn(userSaveDir());
+    removeLeftoverTemporaryFiles();
+    ASSERT_EQ(temporaryFilesIn(userSaveDir()), 0) << "round " << round;
+  }
+  RecordProperty("saves_cut_short", leftovers);
+  EXPECT_TRUE(loadGame(kSlot));
+}
+
+TEST_F(CrashSafetyTest, TheStartUpCleanUpRemovesOnlyTemporaryFiles) {
+  shipSaveFiles();
+  const std::string dir = saveDirectory();
+  writeFile(dir + ".sv2.z.vs-tmp-AbC123", "3\n1\n");
+  writeFile(dir + ".misc.z.vs-tmp-x9Y8z7", "");
+  writeFile(xdgConfigHome() + "/void-sentry/.settings.ini.vs-tmp-Q1w2E3", "music_on = 0\n");
+  writeFile(dir + "notes.txt", "mine");
+  removeLeftoverTemporaryFiles();
+  EXPECT_EQ(temporaryFilesIn(dir), 0);
+  EXPECT_EQ(temporaryFilesIn(xdgConfigHome() + "/void-sentry"), 0);
+  EXPECT_TRUE(fileExists(dir + "notes.txt"));
+  EXPECT_TRUE(fileExists(dir + "sv2.z"));
+}
+
+}  // namespace
+}  // namespace persisttest

@@ -1,0 +1,105 @@
+#include "persist_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "persist/high_scores.h"
+#include "persist/user_dirs.h"
+#include "platform/data_files.h"
+#include "shell/input.h"
+#include "shell/keyboard_state.h"
+#include "support/run_game.h"
+
+namespace persisttest {
+
+void PersistTest::SetUp() {
+  root_ = scratchDir("persist");
+  setenv("XDG_DATA_HOME", xdgDataHome().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", xdgConfigHome().c_str(), 1);
+  setenv("HOME", (root_ + "/home").c_str(), 1);
+  std::filesystem::create_directories(dataDir());
+  platform::setDataDirectory(dataDir());
+  setSaveDirectoryOverride("");
+  currentGame() = CurrentGame{};
+  audio::soundSettings = audio::SoundSettings{};
+  gInputSettings = InputSettings{};
+  gKeyboard = KeyboardState{};
+  gHighScores = HighScores{};
+}
+
+void PersistTest::TearDown() { std::filesystem::remove_all(root_); }
+
+void PersistTest::shipSaveFiles(const std::vector<std::string>& leftOut) {
+  std::vector<std::string> names = {"sv1.z", "sv2.z", "sv3.z", "sv4.z", "sv5.z", "sv6.z"};
+  for (const std::string& name : names) {
+    if (std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) writeFile(dataDir() + "/Save/" + name, "NONE\n");
+  }
+  HighScores shipped;
+  for (HighScoreEntry& entry : shipped.killers) setHighScoreName(entry, "Cadet");
+  if (std::find(leftOut.begin(), leftOut.end(), "misc.z") == leftOut.end()) {
+    writeFile(dataDir() + "/Save/misc.z", formatHighScores(shipped));
+  }
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+SavedGame sampleGame() {
+  SavedGame saved;
+  CurrentGame& game = saved.game;
+  game.race = LordsOfPolis;
+  game.levelIndex = 12;
+  game.difficulty = Hard;
+  game.campaignRace = Vudariian;
+  game.lastLevelScore = 2500.25;
+  game.shipLevel = 4;
+  game.attributeLevels = {2.0f, 3.0f, 4.0f, 5.0f, 8.0f};
+  game.regenerationGained = true;
+  game.score = 3170;
+  game.nextLevelScore = 4000;
+  game.reservedCounter = -7;
+  game.attributePoints = 3;
+  saved.sound = {false, false, 35, 0, true, true};
+  saved.turnRate = 0.13f;
+  return saved;
+}
+
+void expectSameSavedGame(const SavedGame& actual, const SavedGame& expected) {
+  const CurrentGame& a = actual.game;
+  const CurrentGame& e = expected.game;
+  EXPECT_EQ(a.race, e.race);
+  EXPECT_EQ(a.levelIndex, e.levelIndex);
+  EXPECT_EQ(a.difficulty, e.difficulty);
+  EXPECT_EQ(a.campaignRace, e.campaignRace);
+  EXPECT_DOUBLE_EQ(a.lastLevelScore, e.lastLevelScore);
+  EXPECT_EQ(a.shipLevel, e.shipLevel);
+  EXPECT_EQ(a.attributeLevels, e.attributeLevels);
+  EXPECT_EQ(a.regenerationGained, e.regenerationGained);
+  EXPECT_EQ(a.score, e.score);
+  EXPECT_EQ(a.nextLevelScore, e.nextLevelScore);
+  EXPECT_EQ(a.reservedCounter, e.reservedCounter);
+  EXPECT_EQ(a.attributePoints, e.attributePoints);
+  EXPECT_EQ(actual.sound.effectsOn, expected.sound.effectsOn);
+  EXPECT_EQ(actual.sound.musicOn, expected.sound.musicOn);
+  EXPECT_EQ(actual.sound.musicVolume, expected.sound.musicVolume);
+  EXPECT_EQ(actual.sound.effectsVolume, expected.sound.effectsVolume);
+  EXPECT_EQ(actual.sound.engineEffects, expected.sound.engineEffects);
+  EXPECT_EQ(actual.sound.reversePanning, expected.sound.reversePanning);
+  EXPECT_FLOAT_EQ(actual.turnRate, expected.turnRate);
+}
+
+}  // namespace persisttest

@@ -1,0 +1,39 @@
+#pragma once
+// Every persistence test gets its own data directory (with the shipped Save/ files), its own XDG
+// directories and fresh game records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "persist/save_slots.h"
+
+namespace persisttest {
+
+class PersistTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The data directory's Save/: six "NONE" slots and a score file, except the names left out.
+  void shipSaveFiles(const std::vector<std::string>& leftOut = {});
+  std::string dataDir() const { return root_ + "/data"; }
+  std::string xdgDataHome() const { return root_ + "/xdg-data"; }
+  std::string xdgConfigHome() const { return root_ + "/xdg-config"; }
+  // Where the save files go with the XDG directories of this test.
+  std::string userSaveDir() const { return xdgDataHome() + "/void-sentry/Save/"; }
+  std::string root() const { return root_; }
+
+ private:
+  std::string root_;
+};
+
+void writeFile(const std::string& path, const std::string& text);
+std::string readFile(const std::string& path);
+bool fileExists(const std::string& path);
+
+// A game with a value in every saved field that differs from the defaults.
+SavedGame sampleGame();
+void expectSameSavedGame(const SavedGame& actual, const SavedGame& expected);
+
+}  // namespace persisttest
