@@ -16,11 +16,14 @@ unsigned char gInjectedButtons[ControllerButtonCount] = {};
 
 int scaleAxis(Sint16 value) { return std::clamp(int(value) * 1000 / 32767, -1000, 1000); }
 
-// Our button numbering (see the header) in SDL's terms.
+// Our button numbering (see the header; 9 to 12 are the D-pad up, down, left and right, which
+// the menus use) in SDL's terms.
 constexpr SDL_GameControllerButton kPadButtons[] = {
     SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,           SDL_CONTROLLER_BUTTON_X,
     SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_BACK,        SDL_CONTROLLER_BUTTON_GUIDE,
     SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_DPAD_DOWN,   SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
 };
 
 void closeController() {
