@@ -8,6 +8,7 @@
 #include "flow/degree_tables.h"
 #include "flow/screen_entry.h"
 #include "flow/shared_art.h"
+#include "frontend/ending_screens.h"
 #include "persist/settings.h"
 #include "persist/user_dirs.h"
 #include "platform/display.h"
@@ -48,6 +49,7 @@ bool startUp() {
   loadFonts(gameFonts());
   installShotHooks();
   registerScreenEntry();
+  registerEndScreens();
   enterScreen();
   return true;
 }

@@ -8,6 +8,10 @@
 #include "combat/rocks.h"
 #include "combat/ship.h"
 #include "flow/current_game.h"
+#include "frontend/credits_scene.h"
+#include "frontend/ending_scene.h"
+#include "frontend/survival_result.h"
+#include "frontend/survival_result_name.h"
 #include "missions/mission.h"
 #include "render/fade.h"
 #include "render/particles.h"
@@ -128,6 +132,21 @@ nlohmann::json missionJson() {
           {"loadMs", gFrameTiming.levelLoadMs}};
 }
 
+// The closing screens: the ending and credits scenes and the Survival result.
+nlohmann::json endScreensJson() {
+  return {{"ending",
+           {{"sceneClock", gEnding.sceneClock},
+            {"pictureAlpha", gEnding.pictureAlpha},
+            {"pictureTint", gEnding.pictureTint},
+            {"explosionDone", gEnding.explosionDone}}},
+          {"credits", {{"sceneClock", gCredits.sceneClock}, {"sphereScale", gCredits.sphereScale}}},
+          {"survivalResult",
+           {{"killerPlace", gSurvivalResult.places.killer},
+            {"escapePlace", gSurvivalResult.places.escape},
+            {"nameDone", gSurvivalResult.nameDone},
+            {"name", std::string(gSurvivalName.view())}}}};
+}
+
 }  // namespace
 
 nlohmann::json buildReport(long frames, const InputTrace& trace) {
@@ -144,6 +163,7 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
       {"missiles", liveMissileCount(gMissiles)},
       {"particles", gParticles.count},
       {"bonusItems", liveBonusItemCount(gBonusItems)},
+      {"scenes", endScreensJson()},
       {"timing",
        {{"startupMs", gFrameTiming.startupMs},
         {"frameMs", summaryJson(gFrameTiming.frameMs)},
