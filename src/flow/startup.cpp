@@ -9,6 +9,7 @@
 #include "flow/screen_entry.h"
 #include "flow/shared_art.h"
 #include "frontend/frontend_screens.h"
+#include "frontend/ending_screens.h"
 #include "persist/settings.h"
 #include "persist/user_dirs.h"
 #include "platform/display.h"
@@ -50,6 +51,7 @@ bool startUp() {
   installShotHooks();
   registerScreenEntry();
   registerFrontEndScreens();
+  registerEndScreens();
   enterScreen();
   return true;
 }

@@ -9,6 +9,10 @@
 #include "combat/ship.h"
 #include "flow/current_game.h"
 #include "frontend/main_menu.h"
+#include "frontend/credits_scene.h"
+#include "frontend/ending_scene.h"
+#include "frontend/survival_result.h"
+#include "frontend/survival_result_name.h"
 #include "missions/mission.h"
 #include "render/fade.h"
 #include "render/particles.h"
@@ -142,6 +146,21 @@ nlohmann::json slotsJson() {
   return slots;
 }
 
+// The closing screens: the ending and credits scenes and the Survival result.
+nlohmann::json endScreensJson() {
+  return {{"ending",
+           {{"sceneClock", gEnding.sceneClock},
+            {"pictureAlpha", gEnding.pictureAlpha},
+            {"pictureTint", gEnding.pictureTint},
+            {"explosionDone", gEnding.explosionDone}}},
+          {"credits", {{"sceneClock", gCredits.sceneClock}, {"sphereScale", gCredits.sphereScale}}},
+          {"survivalResult",
+           {{"killerPlace", gSurvivalResult.places.killer},
+            {"escapePlace", gSurvivalResult.places.escape},
+            {"nameDone", gSurvivalResult.nameDone},
+            {"name", std::string(gSurvivalName.view())}}}};
+}
+
 }  // namespace
 
 nlohmann::json buildReport(long frames, const InputTrace& trace) {
@@ -160,6 +179,7 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
       {"missiles", liveMissileCount(gMissiles)},
       {"particles", gParticles.count},
       {"bonusItems", liveBonusItemCount(gBonusItems)},
+      {"scenes", endScreensJson()},
       {"timing",
        {{"startupMs", gFrameTiming.startupMs},
         {"frameMs", summaryJson(gFrameTiming.frameMs)},

@@ -1,0 +1,12 @@
+#include "frontend/ending_screens.h"
+
+#include "frontend/credits_scene.h"
+#include "frontend/ending_scene.h"
+#include "frontend/survival_result.h"
+#include "shell/screens.h"
+
+void registerEndScreens() {
+  registerScreen(Ending, {enterEnding, runEnding, leaveEnding});
+  registerScreen(Credits, {enterCredits, runCredits, nullptr});
+  registerScreen(SurvivalResult, {enterSurvivalResult, runSurvivalResult, leaveSurvivalResult});
+}

@@ -1,0 +1,108 @@
+// A Survival game at Hard in which the pilot does nothing until destroyed, run in the game: the
+// result screen ranks the run, takes the name, and leaves by "Exit" (writing the lists) or by
+// "Try Again" (a new Survival game of the same side and difficulty).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "combat/player_ship.h"
+#include "flow/current_game.h"
+#include "flow/screen_entry.h"
+#include "frontend/survival_result.h"
+#include "persist/high_scores.h"
+#include "scene_session.h"
+#include "shell/screens.h"
+#include "support/run_game.h"
+
+namespace {
+
+constexpr int kSpace = 57, kEnter = 28, kRight = 205, kA = 30, kC = 46, kE = 18;
+constexpr long kSurvivalCap = 20000;  // frames of 100 ms: over half an hour of play
+
+bool haveData() {
+  const char* dir = std::getenv("VS_DATA_DIR");
+  return dir && std::filesystem::exists(std::filesystem::path(dir) / "Pics");
+}
+
+// Starts a Hard Survival game on Earth, dismisses the briefing and waits, doing nothing, until
+// the result screen is up. Returns the save directory.
+std::string loseHardSurvivalGame(const std::string& name) {
+  const std::string saveDir = scratchDir(name);
+  scenes::startGame({256, 192, 100, saveDir});
+  QuickStart start;
+  start.survival = true;
+  start.side = Earth;
+  start.difficulty = Hard;
+  startQuickGame(start);
+  scenes::tapKey(kSpace);
+  scenes::runFramesUntilScreen(SurvivalResult, kSurvivalCap);
+  return saveDir;
+}
+
+HighScores readListsFile(const std::string& saveDir) {
+  std::ifstream in(saveDir + "/misc.z");
+  std::stringstream text;
+  text << in.rdbuf();
+  HighScores scores;
+  EXPECT_TRUE(parseHighScores(text.str(), scores)) << "misc.z unreadable";
+  return scores;
+}
+
+TEST(SurvivalResultRun, TheNamedRunIsWrittenToTheListsWhenExitLeavesForTheMenu) {
+  if (!haveData()) GTEST_SKIP() << "no data directory";
+  const std::string saveDir = loseHardSurvivalGame("survival-exit");
+  ASSERT_EQ(gShell.screen, SurvivalResult);
+  EXPECT_LE(gPlayer.hitPoints, 0.0f);
+  const CurrentGame game = currentGame();
+  EXPECT_GT(game.survivalSeconds, 0.0f);
+  const RunPlaces places = gSurvivalResult.places;
+  // The shipped lists are marks a first run beats.
+  ASSERT_TRUE(places.onAnyList());
+  EXPECT_FALSE(gSurvivalResult.nameDone);
+
+  for (int key : {kA, kC, kE, kEnter}) scenes::tapKey(key);
+  scenes::runFrames([] { return gSurvivalResult.nameDone; }, 20);
+  ASSERT_TRUE(gSurvivalResult.nameDone);
+  scenes::clickAt(757, 690);  // over "Exit"
+  scenes::runFramesUntilScreen(MainMenu, 30);
+  ASSERT_EQ(gShell.screen, MainMenu);
+
+  const HighScores written = readListsFile(saveDir);
+  auto expectRun = [&](const HighScoreList& list, int place) {
+    if (place >= kNoPlace) return;
+    const HighScoreEntry& entry = list[std::size_t(place)];
+    EXPECT_STREQ(entry.name.data(), "ace");
+    EXPECT_EQ(entry.kills, game.score);
+    EXPECT_NEAR(entry.time, game.survivalSeconds, 1e-3);
+    EXPECT_EQ(entry.side, int(Earth));
+  };
+  expectRun(written.escapeArtists, places.escape);
+  expectRun(written.killers, places.killer);
+}
+
+TEST(SurvivalResultRun, TryAgainByTheKeysStartsANewSurvivalGameOfTheSameSideAndDifficulty) {
+  if (!haveData()) GTEST_SKIP() << "no data directory";
+  const std::string saveDir = loseHardSurvivalGame("survival-again");
+  ASSERT_EQ(gShell.screen, SurvivalResult);
+  if (!gSurvivalResult.nameDone) scenes::tapKey(kEnter);
+  scenes::runFrames([] { return gSurvivalResult.nameDone; }, 20);
+  // Right enters the two choices at "Try Again"; Enter takes it.
+  scenes::tapKey(kRight);
+  scenes::tapKey(kEnter);
+  scenes::runFramesUntilScreen(Playing, 30);
+  ASSERT_EQ(gShell.screen, Playing);
+  const CurrentGame& game = currentGame();
+  EXPECT_TRUE(game.survival);
+  EXPECT_EQ(game.race, Earth);
+  EXPECT_EQ(game.difficulty, Hard);
+  EXPECT_EQ(game.survivalSeconds, 0.0f);
+  EXPECT_EQ(game.score, 0);
+  EXPECT_GT(gPlayer.hitPoints, 0.0f);
+  EXPECT_TRUE(std::filesystem::exists(saveDir + "/misc.z"));
+}
+
+}  // namespace
