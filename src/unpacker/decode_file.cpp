@@ -24,16 +24,6 @@ const char* describeOpenFailure(OpenResult result) {
   return "";
 }
 
-std::string describeReadFailure(ReadResult result, const std::string& name) {
-  switch (result) {
-    case ReadResult::CannotOpen: return "Cannot open " + name + "; skipped";
-    case ReadResult::TooLarge: return name + " is 2 GB or larger; skipped";
-    case ReadResult::ReadError: return "Cannot read " + name + "; skipped";
-    case ReadResult::Ok: break;
-  }
-  return name;
-}
-
 void failFile(FileTask& task, ProgressBoard& board, std::string text) {
   finishEntry(board, task.index, FileState::Failed, failure(std::move(text)));
 }
@@ -112,7 +102,7 @@ bool readOgg(FileTask& task, ProgressBoard& board) {
     return false;
   }
   if (result == ReadResult::Ok) return true;
-  failFile(task, board, describeReadFailure(result, task.oggName));
+  failFile(task, board, describeReadFailure(result, task.oggName) + "; skipped");
   return false;
 }
 

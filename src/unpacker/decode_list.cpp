@@ -59,7 +59,7 @@ bool loadOggList(OggList& list, ProgressBoard& board) {
   std::vector<unsigned char> text;
   const ReadResult read = readWholeFile(kListName, text);
   if (read != ReadResult::Ok) {
-    postNotice(board, failure((read == ReadResult::CannotOpen ? "Cannot open " : "Cannot read ") + kListName + "; nothing decoded"));
+    postNotice(board, failure(describeReadFailure(read, kListName) + "; nothing decoded"));
     return false;
   }
   list = parseOggList(reinterpret_cast<const char*>(text.data()), text.size());

@@ -53,13 +53,25 @@ int writeAndClose(int descriptor, const unsigned char* bytes, std::size_t size) 
 }  // namespace
 
 ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  FileCloser file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  FileCloser file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (file.descriptor < 0) return ReadResult::CannotOpen;
   struct stat info {};
-  if (fstat(file.descriptor, &info) != 0 || !S_ISREG(info.st_mode)) return ReadResult::CannotOpen;
+  if (fstat(file.descriptor, &info) != 0) return ReadResult::CannotOpen;
+  if (!S_ISREG(info.st_mode)) return ReadResult::NotRegular;
   if (info.st_size > std::numeric_limits<std::int32_t>::max()) return ReadResult::TooLarge;
   bytes.resize(static_cast<std::size_t>(info.st_size));
   return readAll(file.descriptor, bytes.data(), bytes.size()) ? ReadResult::Ok : ReadResult::ReadError;
+}
+
+std::string describeReadFailure(ReadResult result, const std::string& path) {
+  switch (result) {
+    case ReadResult::CannotOpen: return "Cannot open " + path;
+    case ReadResult::NotRegular: return path + " is not a regular file";
+    case ReadResult::TooLarge: return path + " is 2 GB or larger";
+    case ReadResult::ReadError: return "Cannot read " + path;
+    case ReadResult::Ok: break;
+  }
+  return path;
 }
 
 int writeWholeFile(const std::string& path, const unsigned char* bytes, std::size_t size) {

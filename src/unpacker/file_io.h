@@ -7,10 +7,14 @@
 
 namespace unpacker {
 
-enum class ReadResult { Ok, CannotOpen, TooLarge, ReadError };
+enum class ReadResult { Ok, CannotOpen, NotRegular, TooLarge, ReadError };
 
-// Reads the whole file; files of 2 GB or more are refused before anything is allocated.
+// Reads the whole file; files of 2 GB or more are refused before anything is allocated, and so
+// is anything but a regular file (the open never waits, so a FIFO cannot hang the program).
 ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& bytes);
+
+// What went wrong, as the start of a message: "Cannot open x.ogg", "x.ogg is not a regular file".
+std::string describeReadFailure(ReadResult result, const std::string& path);
 
 // Creates or replaces the file with exactly these bytes: they go to a temporary file in the same
 // directory, which is flushed to disk and then renamed over the target, so a full disk or a

@@ -1,6 +1,7 @@
 // The built program, run in a scratch directory: its WAV files against oggdec's output for files
 // from two other encoders, the list's edge cases, and every failure with its exit status.
 #include <cstring>
+#include <sys/stat.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -111,7 +112,7 @@ TEST_F(unpackProgram, ChainedFileIsCutAtTheBufferOfItsFirstStream) {
   EXPECT_TRUE(pcmOf(wav) == expected);
 }
 
-enum class Content { Ogg, Text, Truncated, Directory };
+enum class Content { Ogg, Text, Truncated, Directory, Fifo };
 
 struct FileSetup {
   const char* name;
@@ -136,6 +137,7 @@ class unpackRun : public UnpackTest, public ::testing::WithParamInterface<RunCas
       case Content::Ogg: makeOgg(path, Tone{"sox", 1, 22050, 0.3}); break;
       case Content::Text: writeText(path, "These are notes, not sound.\n"); break;
       case Content::Directory: fs::create_directories(path); break;
+      case Content::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
       case Content::Truncated: {
         makeOgg(path, Tone{"sox", 2, 44100, 2.0});
         fs::resize_file(path, fs::file_size(path) / 2);
@@ -178,6 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"output_not_writable", "2\na.ogg\nb.ogg\n",
                 {{"a.ogg", Content::Ogg}, {"b.ogg", Content::Ogg}, {"a.wav", Content::Directory}}, 1,
                 "Error writing wav file: a.wav", {"b.wav"}, {}},
+        // Opening a FIFO for reading would wait for a writer that never comes.
+        RunCase{"list_is_fifo", nullptr, {{"Oggdata.z", Content::Fifo}}, 1, "Oggdata.z is not a regular file; nothing decoded",
+                {}, {}},
+        RunCase{"listed_fifo", "2\npipe.ogg\na.ogg\n", {{"pipe.ogg", Content::Fifo}, {"a.ogg", Content::Ogg}}, 1,
+                "pipe.ogg is not a regular file; skipped", {"a.wav"}, {"pipe.wav"}},
         RunCase{"path_outside", "2\n../a.ogg\na.ogg\n", {{"a.ogg", Content::Ogg}}, 1, "leaves the working directory",
                 {"a.wav"}, {}}),
     [](const auto& info) { return std::string(info.param.title); });
