@@ -83,7 +83,7 @@ void seedFromDataDirectory(const std::string& dir) {
     const std::string path = dir + name;
     if (::access(path.c_str(), F_OK) == 0) continue;
     std::vector<unsigned char> shipped;
-    if (!platform::readDataFile(std::string("Save/") + name, shipped)) continue;
+    if (!platform::readDataFile(std::string("Save/") + name, shipped, platform::DataKind::TextList)) continue;
     std::string error;
     const std::string_view contents(reinterpret_cast<const char*>(shipped.data()), shipped.size());
     if (!writeFileAtomically(path, contents, error)) reportWriteFailure(path, error);

@@ -53,15 +53,11 @@ std::vector<std::string> splitComponents(std::string_view gamePath) {
 }
 
 // Resolves every component case-insensitively; the last one may be missing when writing.
-std::optional<std::string> resolve(std::string_view gamePath, bool lastMayBeMissing) {
-  std::vector<std::string> parts = splitComponents(gamePath);
+std::optional<std::string> resolve(std::string_view gamePath) {
   std::string path = gDataDirectory;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    std::optional<std::string> entry = matchEntry(path, parts[i]);
-    if (!entry) {
-      if (lastMayBeMissing && i + 1 == parts.size()) return path + "/" + parts[i];
-      return std::nullopt;
-    }
+  for (const std::string& part : splitComponents(gamePath)) {
+    std::optional<std::string> entry = matchEntry(path, part);
+    if (!entry) return std::nullopt;
     path += "/" + *entry;
   }
   return path;
@@ -117,7 +113,7 @@ std::string refusal(const struct stat& info, DataKind kind) {
 // open does not block and the opened file is checked again, so a file swapped in between is
 // refused as well.
 DataFileStatus openChecked(std::string_view gamePath, DataKind kind, Descriptor& file, std::size_t& size) {
-  std::optional<std::string> path = resolve(gamePath, false);
+  std::optional<std::string> path = resolve(gamePath);
   if (!path) return failed("", "no such file");
   struct stat info {};
   if (stat(path->c_str(), &info) != 0) return failed(*path, systemReason(errno));
@@ -162,12 +158,7 @@ void setDataDirectory(const std::string& dir) { gDataDirectory = dir.empty() ? "
 
 const std::string& dataDirectory() { return gDataDirectory; }
 
-std::optional<std::string> findDataFile(std::string_view gamePath) { return resolve(gamePath, false); }
-
-std::string dataPathForWriting(std::string_view gamePath) {
-  std::optional<std::string> path = resolve(gamePath, true);
-  return path ? *path : gDataDirectory + "/" + std::string(gamePath);
-}
+std::optional<std::string> findDataFile(std::string_view gamePath) { return resolve(gamePath); }
 
 DataFileStatus readDataFile(std::string_view gamePath, std::vector<unsigned char>& out, DataKind kind) {
   out.clear();
@@ -186,20 +177,6 @@ DataFileStatus checkDataFile(std::string_view gamePath, DataKind kind) {
   Descriptor file;
   std::size_t size = 0;
   return openChecked(gamePath, kind, file, size);
-}
-
-bool writeDataFileAtomically(std::string_view gamePath, std::string_view contents) {
-  std::string target = dataPathForWriting(gamePath);
-  std::string temporary = target + ".tmp";
-  FILE* file = fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-  ok = fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = fclose(file) == 0 && ok;
-  if (ok && rename(temporary.c_str(), target.c_str()) == 0) return true;
-  remove(temporary.c_str());
-  return false;
 }
 
 }  // namespace platform

@@ -39,18 +39,10 @@ struct DataFileStatus {
 // The file system path of an existing data file, or nothing when no match exists.
 std::optional<std::string> findDataFile(std::string_view gamePath);
 
-// The path to write a data file to: an existing file (matched case-insensitively) is reused,
-// otherwise the directories are matched and the file name is kept as given.
-std::string dataPathForWriting(std::string_view gamePath);
-
 // Reads a whole data file after the check above; `out` is cleared on failure.
 DataFileStatus readDataFile(std::string_view gamePath, std::vector<unsigned char>& out, DataKind kind);
 
 // The same check without reading, for files a library opens by path itself (sounds).
 DataFileStatus checkDataFile(std::string_view gamePath, DataKind kind);
-
-// Writes a whole data file through a temporary file beside it and a rename, so a crash or a full
-// disk never leaves a half-written file in place of the old one. False on any failure.
-bool writeDataFileAtomically(std::string_view gamePath, std::string_view contents);
 
 }  // namespace platform

@@ -47,27 +47,6 @@ TEST_F(DataFiles, NamesDifferingInCaseFindTheFileAndAnExactMatchWins) {
   EXPECT_FALSE(platform::findDataFile("Pics/b2.jpg"));
 }
 
-TEST_F(DataFiles, WritingReusesTheExistingFileOrItsDirectory) {
-  EXPECT_EQ(platform::dataPathForWriting("save/SV1.z"), root_ + "/Save/SV1.z");
-  std::ofstream(root_ + "/Save/sv1.z") << "old";
-  EXPECT_EQ(platform::dataPathForWriting("save/SV1.z"), root_ + "/Save/sv1.z");
-}
-
-TEST_F(DataFiles, AtomicWritesReplaceTheWholeFileAndLeaveNoTemporary) {
-  ASSERT_TRUE(platform::writeDataFileAtomically("Save/misc.z", "first version, long\n"));
-  ASSERT_TRUE(platform::writeDataFileAtomically("Save/misc.z", "second\n"));
-  EXPECT_EQ(read("Save/misc.z"), "second\n");
-  EXPECT_FALSE(fs::exists(root_ + "/Save/misc.z.tmp"));
-}
-
-TEST_F(DataFiles, AFailedAtomicWriteKeepsTheOldFile) {
-  ASSERT_TRUE(platform::writeDataFileAtomically("Save/sv2.z", "kept\n"));
-  fs::create_directory(root_ + "/Save/sv2.z.tmp");  // the temporary cannot be created
-  EXPECT_FALSE(platform::writeDataFileAtomically("Save/sv2.z", "lost\n"));
-  EXPECT_EQ(read("Save/sv2.z"), "kept\n");
-  EXPECT_FALSE(platform::writeDataFileAtomically("NoSuchDir/x.z", "x"));
-}
-
 // Every data file must be a regular file within the limit of its kind; anything else is refused
 // with a reason, never read (a FIFO would block, a link to /dev/zero would never end).
 TEST_F(DataFiles, OnlyRegularFilesWithinTheLimitOfTheirKindAreRead) {
