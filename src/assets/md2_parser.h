@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "render/vec.h"
+#include "core/vec.h"
 
 struct Md2Face {
   std::array<std::int32_t, 3> vertices;

@@ -1,0 +1,3 @@
+#include "core/gameplay_state.h"
+
+GameplayState gPlay;
