@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the fuzz targets (clang) and the sanitised test build (gcc),
-# and runs the whole test suite through ctest: unit tests, end-to-end runs and short fuzz runs.
+# Installs what is missing, builds the fuzz targets (clang), the Release configuration a packager
+# builds (with its tests compiled) and the sanitised test build (gcc), and runs the whole test
+# suite through ctest: unit tests, end-to-end runs and short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVS_FUZZ=ON -DVS_TESTS=OFF -DVS_BENCH=OFF -DVS_DATA=OFF >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_WERROR=ON \
+  -DVS_FUZZ=ON -DVS_TESTS=OFF -DVS_BENCH=OFF -DVS_DATA=OFF "${launcher[@]}" >/dev/null
 cmake --build build-fuzz -j "$jobs"
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_SANITIZE=ON \
-  -DVS_FUZZ_DIR="$PWD/build-fuzz" >/dev/null
+# Every build type must build: the Release configuration compiles everything, tests included.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVS_WERROR=ON -DVS_DATA=OFF "${launcher[@]}" >/dev/null
+cmake --build build-release -j "$jobs"
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_SANITIZE=ON -DVS_WERROR=ON \
+  -DVS_FUZZ_DIR="$PWD/build-fuzz" "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$jobs"
 cd build-test
 ctest --output-on-failure -j "$jobs" --timeout 900

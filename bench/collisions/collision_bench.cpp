@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "app/timedemo_scenes.h"
 #include "combat/ai.h"
 #include "combat/bonus_items.h"
 #include "combat/hit_test.h"
@@ -22,16 +23,15 @@
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
-#include "flow/gameplay_state.h"
-#include "flow/timedemo_scenes.h"
-#include "missions/mission.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/mission.h"
+#include "core/random.h"
 #include "platform/display.h"
 #include "render/frustum.h"
 #include "render/particles.h"
-#include "render/random.h"
-#include "shell/frame_clock.h"
 
 namespace {
 

@@ -8,23 +8,21 @@
 #include <map>
 #include <vector>
 
+#include "app/timedemo_scenes.h"
+#include "app/window.h"
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
-#include "flow/degree_tables.h"
-#include "flow/gameplay_state.h"
-#include "flow/shared_art.h"
-#include "flow/timedemo_scenes.h"
+#include "core/degree_tables.h"
+#include "core/gameplay_state.h"
+#include "core/render_state.h"
 #include "platform/data_files.h"
 #include "platform/display.h"
 #include "platform/gl.h"
 #include "render/frustum.h"
 #include "render/primitives.h"
-#include "shell/render_state.h"
-#include "shell/window.h"
+#include "render/shared_art.h"
 
 namespace {
-
-constexpr RenderState kStartState{true, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, true, GL_CCW};
 
 struct TextureArray {
   std::vector<float> vertices, normals, texCoords;
@@ -80,7 +78,7 @@ bool prepare() {
   config.height = 768;
   if (platform::openDisplay(config).failure != platform::DisplayFailure::None) return false;
   resize(1024, 768);
-  initRenderState(kStartState);
+  initRenderState(kStartUpState);
   loadSharedArt();
   createSharedQuadric();
   buildDegreeTables();

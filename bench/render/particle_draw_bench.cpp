@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/fade.h"
+#include "core/random.h"
 #include "platform/display.h"
 #include "platform/gl.h"
-#include "render/fade.h"
 #include "render/frustum.h"
 #include "render/particles.h"
-#include "render/random.h"
 #include "render/vertex_batch.h"
 
 namespace {

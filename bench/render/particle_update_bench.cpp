@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "core/random.h"
 #include "render/particles.h"
-#include "render/random.h"
 
 namespace {
 

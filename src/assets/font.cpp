@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/render_state.h"
 #include "platform/data_files.h"
 #include "platform/message_box.h"
-#include "shell/render_state.h"
 
 namespace {
 

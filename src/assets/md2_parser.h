@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "render/vec.h"
+#include "core/vec.h"
 
 struct Md2Face {
   std::array<std::int32_t, 3> vertices;

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "shell/render_state.h"
+#include "core/render_state.h"
 
 namespace {
 

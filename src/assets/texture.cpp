@@ -6,9 +6,9 @@
 
 #include "assets/jpeg_decoder.h"
 #include "assets/tga_decoder.h"
+#include "core/render_state.h"
 #include "platform/data_files.h"
 #include "platform/message_box.h"
-#include "shell/render_state.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
-#include "missions/mission.h"
+#include "core/current_game.h"
+#include "core/gameplay_state.h"
+#include "core/mission.h"
+#include "core/random.h"
 #include "render/frustum.h"
 #include "render/particles.h"
-#include "render/random.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "combat/missiles.h"
 #include "combat/weapon_parts.h"
 #include "combat/weapons.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
 
 namespace {
 

@@ -9,27 +9,25 @@
 #include "audio/sound_playback.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
-#include "flow/shared_art.h"
-#include "render/colour.h"
+#include "core/colour.h"
+#include "core/current_game.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/random.h"
+#include "core/render_state.h"
 #include "render/frustum.h"
 #include "render/particles.h"
 #include "render/primitives.h"
-#include "render/random.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 
 BonusItemTable gBonusItems;
 
 namespace {
 
-// The letter is text over the scene; the glow adds light.
-constexpr RenderState kLetterState{false, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                   false, GL_CCW};
-constexpr RenderState kGlowState{false, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+// The letter is text over the scene.
+constexpr RenderState kLetterState{.blending = true, .texturing = true, .depthTest = true};
 // The pyramid writes depth so that it stays visible over a boss body drawn later beneath it.
-constexpr RenderState kWireState{false, true, false, false, true, true, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+constexpr RenderState kWireState{.blending = true, .depthTest = true, .depthWrite = true, .blendDst = GL_ONE};
 
 constexpr int kDropChance = 11;
 constexpr int kBonusTypes = 10;
@@ -77,7 +75,7 @@ void drawItem(const BonusItem& item) {
 
   pushMatrix();
   translate(x, y - 0.4f, 0);
-  setRenderState(kGlowState);
+  setRenderState(kDepthTestedGlowState);
   setColor(look.red, look.green, look.blue, (item.life - gPlay.pulse) * 0.5f);
   bindTexture(gArt.sphere.name);
   drawSquare(3.5f);

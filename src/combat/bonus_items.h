@@ -3,7 +3,7 @@
 // distortion and an allied warp-in.
 #include <array>
 
-#include "render/vec.h"
+#include "core/vec.h"
 
 inline constexpr int kBonusItemSlots = 50;
 

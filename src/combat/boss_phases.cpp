@@ -9,11 +9,11 @@
 #include "combat/boss_state.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
-#include "missions/mission.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
+#include "core/mission.h"
+#include "core/random.h"
 #include "render/particles.h"
-#include "render/random.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "combat/boss_state.h"
 
-#include "flow/current_game.h"
+#include "core/current_game.h"
 
 BossState gBoss;
 

@@ -8,12 +8,12 @@
 #include "combat/player_ship.h"
 #include "combat/ship.h"
 #include "combat/weapons.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
-#include "flow/gameplay_state.h"
-#include "missions/mission.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
+#include "core/gameplay_state.h"
+#include "core/mission.h"
+#include "core/random.h"
 #include "render/particles.h"
-#include "render/random.h"
 
 namespace {
 

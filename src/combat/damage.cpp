@@ -5,9 +5,9 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "combat/bonus_items.h"
-#include "flow/gameplay_state.h"
+#include "core/gameplay_state.h"
+#include "core/random.h"
 #include "render/particles.h"
-#include "render/random.h"
 
 namespace {
 

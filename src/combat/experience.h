@@ -7,8 +7,8 @@
 // levels for the flight and weapon code (applyAttributeLevels keeps them equal) and the
 // level-up flag the HUD shows.
 #include "combat/player_ship.h"
-#include "flow/current_game.h"
-#include "render/vec.h"
+#include "core/current_game.h"
+#include "core/vec.h"
 
 // Experience with its floating "+N" label at the position.
 void gainExperience(int amount, const Vec3& position);

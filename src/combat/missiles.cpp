@@ -9,16 +9,16 @@
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
-#include "flow/gameplay_state.h"
-#include "flow/shared_art.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/random.h"
+#include "core/render_state.h"
 #include "platform/gl.h"
 #include "render/frustum.h"
 #include "render/materials.h"
 #include "render/particles.h"
 #include "render/primitives.h"
-#include "render/random.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 
 MissileTable gMissiles;
 

@@ -3,7 +3,7 @@
 // missile weapons and the boss; they fly, steer, collide, detonate and are drawn here.
 #include <array>
 
-#include "render/vec.h"
+#include "core/vec.h"
 
 inline constexpr int kMissileSlots = 450;
 

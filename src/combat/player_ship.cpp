@@ -1,7 +1,7 @@
 #include "combat/player_ship.h"
 
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
 
 PlayerShip gPlayer;
 

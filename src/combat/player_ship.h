@@ -2,7 +2,7 @@
 // The player's ship: one record, not a slot of the ship table.
 #include <array>
 
-#include "render/vec.h"
+#include "core/vec.h"
 
 inline constexpr int kBonusWeaponSlots = 7;  // index 0 holds nothing
 

@@ -8,11 +8,11 @@
 #include "combat/missiles.h"
 #include "combat/weapon_parts.h"
 #include "combat/weapons.h"
-#include "flow/current_game.h"
-#include "shell/controller_state.h"
-#include "shell/frame_clock.h"
-#include "shell/input.h"
-#include "shell/keyboard_state.h"
+#include "core/controller_state.h"
+#include "core/current_game.h"
+#include "core/frame_clock.h"
+#include "core/input.h"
+#include "core/keyboard_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // missiles, and split when destroyed.
 #include <array>
 
-#include "render/vec.h"
+#include "core/vec.h"
 
 inline constexpr int kRockSlots = 400;
 

@@ -1,9 +1,9 @@
 #include "combat/ship.h"
 
 #include "combat/player_ship.h"
-#include "flow/current_game.h"
-#include "missions/mission.h"
-#include "render/random.h"
+#include "core/current_game.h"
+#include "core/mission.h"
+#include "core/random.h"
 
 ShipTable gShips;
 

@@ -3,7 +3,7 @@
 // asteroids and the boss). A slot is free exactly when its hit points are 0 or below.
 #include <array>
 
-#include "render/vec.h"
+#include "core/vec.h"
 
 #include <cstddef>
 

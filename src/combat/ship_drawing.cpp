@@ -3,28 +3,21 @@
 #include "combat/boss_state.h"
 #include "combat/damage.h"
 #include "combat/player_ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
-#include "flow/shared_art.h"
-#include "render/colour.h"
+#include "core/colour.h"
+#include "core/current_game.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/render_state.h"
 #include "render/frustum.h"
 #include "render/materials.h"
 #include "render/primitives.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 
 namespace {
 
 // Ships are solid models: depth-tested so their own faces sort, lit, normally blended.
-constexpr RenderState kShipState{true, true, true, false, true, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false,
-                                 GL_CCW};
-constexpr RenderState kCloakedAllyState{true, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
-constexpr RenderState kUnlitBossState{false, true, true, false, true, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                      false, GL_CCW};
-// Bubbles and glows add light; bars are flat colour.
-constexpr RenderState kGlowState{false, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
-constexpr RenderState kBarState{false, true, false, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false,
-                                GL_CCW};
+constexpr RenderState kShipState{.lighting = true, .blending = true, .texturing = true, .depthTest = true, .depthWrite = true};
+constexpr RenderState kCloakedAllyState{.lighting = true, .blending = true, .texturing = true, .depthTest = true, .blendDst = GL_ONE};
 
 constexpr int kShipMaterial = 4;
 constexpr int kFlashMaterial = 16;
@@ -73,7 +66,7 @@ void drawBoss(Ship& ship) {
       ship.hullFlash = int(ship.hullFlash - gFrameClock.frameStep);
     }
   } else {
-    setRenderState(kUnlitBossState);
+    setRenderState(kUnlitDepthState);
     const bool weak = ship.hitPoints <= ship.maxHitPoints / 4;
     const float c = weak ? 0.5f + gPlay.pulse : 0.75f + 0.5f * gPlay.pulse;
     setColor(c, c, c, 1);
@@ -110,7 +103,7 @@ void fadeAndDrawBubble(Ship& ship, double step) {
     if (ship.shieldSpin > 360) ship.shieldSpin -= 360;
   }
   if (!ship.inView) return;
-  setRenderState(kGlowState);
+  setRenderState(kDepthTestedGlowState);
   pushMatrix();
   translate(ship.position.x, ship.position.y, ship.shipClass == kBossClass ? gBoss.height : 0);
   drawBubble(kClassBubbles[ship.shipClass], ship.shieldFlash, ship.shieldSpin);
@@ -134,7 +127,7 @@ void drawStatusBar(const Ship& ship) {
   const float offset = boss ? ship.hitRadius / 2 : ship.hitRadius;
   const float u = statusBarLength(ship);
   const bool shield = shieldUp(ship);
-  setRenderState(kBarState);
+  setRenderState(kBlendedShapeState);
   pushMatrix();
   translate(ship.position.x - offset, ship.position.y - offset - 0.8f, 0);
   const BarColour frame = barFrameColour(ship.shipClass);
@@ -249,7 +242,7 @@ void drawPlayerShield() {
   gPlayer.shieldFlash -= float(0.0002 * step);
   gPlayer.shieldSpin += float(0.1 * step);
   if (gPlayer.shieldSpin >= 360) gPlayer.shieldSpin -= 360;
-  setRenderState(kGlowState);
+  setRenderState(kDepthTestedGlowState);
   pushMatrix();
   translate(gPlayer.position.x, gPlayer.position.y, 0);
   drawBubble(kSideBubbles[currentGame().race], gPlayer.shieldFlash, gPlayer.shieldSpin);
@@ -258,7 +251,7 @@ void drawPlayerShield() {
 
 void drawInvincibilityGlow() {
   if (gPlay.invincibilityTimer <= 0) return;
-  setRenderState(kGlowState);
+  setRenderState(kDepthTestedGlowState);
   bindTexture(gArt.sphere.name);
   setColor(0.8f, 0.8f, 0.4f, 0.3f + gPlay.pulse / 4);
   drawCentredRect(gPlayer.position.x, gPlayer.position.y, 0, 11, 11);

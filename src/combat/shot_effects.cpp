@@ -8,8 +8,8 @@
 #include "combat/ship.h"
 #include "combat/weapon_parts.h"
 #include "combat/weapons.h"
-#include "flow/current_game.h"
-#include "render/random.h"
+#include "core/current_game.h"
+#include "core/random.h"
 
 namespace {
 

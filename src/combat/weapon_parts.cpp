@@ -1,6 +1,6 @@
 #include "combat/weapon_parts.h"
 
-#include "flow/degree_tables.h"
+#include "core/degree_tables.h"
 
 int wholeDegrees(float heading, float offset) {
   int angle = int(heading + offset);

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the weapon files share: whole-degree directions and a shot described field by field.
+#include "core/vec.h"
 #include "render/particles.h"
-#include "render/vec.h"
 
 // A whole-degree angle (truncated first, then brought into 0..359) of heading + offset.
 int wholeDegrees(float heading, float offset);

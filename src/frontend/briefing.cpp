@@ -5,24 +5,20 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "combat/player_ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
-#include "flow/level_loading.h"
-#include "missions/mission.h"
+#include "core/colour.h"
+#include "core/controller_state.h"
+#include "core/current_game.h"
+#include "core/fade.h"
+#include "core/gameplay_state.h"
+#include "core/mission.h"
+#include "core/render_state.h"
 #include "persist/level_names.h"
 #include "platform/gl.h"
-#include "render/colour.h"
-#include "render/fade.h"
 #include "render/primitives.h"
-#include "shell/controller_state.h"
-#include "shell/render_state.h"
+
+Texture gBriefingBackground;
 
 namespace {
-
-constexpr RenderState kTexturedState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                     false, GL_CCW};
-constexpr RenderState kPlainState{false, true, false, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                  false, GL_CCW};
 
 // Key codes and controller buttons that end the briefing.
 constexpr int kSpaceKey = 57;
@@ -55,14 +51,14 @@ constexpr SideColour kSideColours[RaceCount] = {{0.3f, 0.3f, 1}, {0, 1, 0}, {1, 
 // its picture (never loaded) the mission shows through instead of a blank white screen.
 void drawBackground() {
   if (gBriefingBackground.name == 0) return;
-  setRenderState(kTexturedState);
+  setRenderState(kBlendedPictureState);
   setColorUnfaded(1, 1, 1, 1);
   bindTexture(gBriefingBackground.name);
   drawRect(0, 0, 1024, 768);
 }
 
 void drawMissionText(const FontSet& fonts, int column) {
-  setRenderState(kTexturedState);
+  setRenderState(kBlendedPictureState);
   setColorUnfaded(1, 1, 0.13f, 1);
   printCentred(fonts, LargeFont, column, 708, 0.5f, "MISSION BRIEFING");
   setColorUnfaded(1, 1, 1, 1);
@@ -97,7 +93,7 @@ void drawCallToStart(const FontSet& fonts, int column) {
 // The progress bar beside the level list: a grey track, filled up to the current level, with a
 // line at every row.
 void drawProgressBar(int levelIndex) {
-  setRenderState(kPlainState);
+  setRenderState(kBlendedShapeState);
   setColorUnfaded(0.5f, 0.5f, 0.5f, 0.3f);
   drawRect(kBarX, kListBottom, kBarWidth, kBarHeight);
   setColorUnfaded(0.85f, 0.85f, 0.85f, 0.45f);

@@ -4,9 +4,14 @@
 // the mission and brings the dimmed picture up to full brightness.
 #include <string>
 
+#include "assets/texture.h"
+#include "core/input.h"
+#include "core/keyboard_state.h"
 #include "platform/controller.h"
-#include "shell/input.h"
-#include "shell/keyboard_state.h"
+
+// The briefing's background picture ("Pics/map_bck.jpg"), loaded by every level load; the
+// briefing overlay draws it and dismissing the briefing releases it.
+extern Texture gBriefingBackground;
 
 // The level list's row for level index 0..13: "LV %d - name" up to the current level, question
 // marks for the levels not reached yet.

@@ -4,9 +4,9 @@
 
 #include "assets/font.h"
 #include "assets/text.h"
+#include "core/colour.h"
+#include "core/render_state.h"
 #include "platform/gl.h"
-#include "render/colour.h"
-#include "shell/render_state.h"
 
 namespace {
 

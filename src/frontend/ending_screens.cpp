@@ -1,9 +1,9 @@
 #include "frontend/ending_screens.h"
 
+#include "core/screens.h"
 #include "frontend/credits_scene.h"
 #include "frontend/ending_scene.h"
 #include "frontend/survival_result.h"
-#include "shell/screens.h"
 
 void registerEndScreens() {
   registerScreen(Ending, {enterEnding, runEnding, leaveEnding});

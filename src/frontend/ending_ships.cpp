@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "combat/ship_drawing.h"
-#include "flow/current_game.h"
-#include "flow/shared_art.h"
+#include "core/current_game.h"
+#include "core/random.h"
+#include "core/render_state.h"
 #include "render/frustum.h"
 #include "render/particles.h"
 #include "render/primitives.h"
-#include "render/random.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 
 namespace {
 

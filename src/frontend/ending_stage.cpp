@@ -1,9 +1,9 @@
 #include "frontend/ending_stage.h"
 
 #include "assets/font.h"
-#include "flow/shared_art.h"
+#include "core/render_state.h"
 #include "platform/gl.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "frontend/frontend_screens.h"
 
+#include "core/screens.h"
 #include "frontend/main_menu.h"
 #include "frontend/race_select.h"
-#include "shell/screens.h"
 
 void registerFrontEndScreens() {
   registerScreen(MainMenu, {enterMainMenu, runMainMenu, leaveMainMenu});

@@ -1,10 +1,10 @@
 #include "frontend/menu_drawing.h"
 
-#include "flow/shared_art.h"
+#include "core/colour.h"
+#include "core/render_state.h"
 #include "platform/gl.h"
-#include "render/colour.h"
 #include "render/primitives.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "frontend/menu_layout.h"
 
-#include "flow/current_game.h"
+#include "core/current_game.h"
 #include "render/primitives.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // stick) move the hovered item, Left and Right step sideways, Enter or Space (button A) choose,
 // Escape (button B) goes back. The item reached by keys is shown exactly as a mouse hover; moving
 // the mouse, or clicking, gives the lead back to the mouse.
+#include "core/input.h"
+#include "core/keyboard_state.h"
 #include "platform/controller.h"
-#include "shell/input.h"
-#include "shell/keyboard_state.h"
 
 // Controller buttons of the menus (see platform/controller.h for the numbering).
 inline constexpr int kPadChooseButton = 0;  // A

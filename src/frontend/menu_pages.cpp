@@ -4,11 +4,11 @@
 
 #include "assets/font.h"
 #include "assets/text.h"
-#include "flow/current_game.h"
+#include "core/colour.h"
+#include "core/current_game.h"
+#include "core/render_state.h"
 #include "frontend/menu_layout.h"
 #include "platform/gl.h"
-#include "render/colour.h"
-#include "shell/render_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "frontend/menu_sparkles.h"
 
-#include "flow/shared_art.h"
+#include "core/random.h"
 #include "render/frustum.h"
 #include "render/particles.h"
-#include "render/random.h"
+#include "render/shared_art.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "assets/font.h"
 #include "assets/text.h"
+#include "core/colour.h"
+#include "core/render_state.h"
 #include "frontend/story_text.h"
 #include "platform/gl.h"
-#include "render/colour.h"
 #include "render/primitives.h"
-#include "shell/render_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/keyboard_state.h"
+#include "core/keyboard_state.h"
 
 inline constexpr int kNameLimit = 12;
 

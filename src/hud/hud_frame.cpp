@@ -1,17 +1,16 @@
 #include "hud/hud_frame.h"
 
-#include "flow/shared_art.h"
+#include "core/colour.h"
+#include "core/frame_clock.h"
+#include "core/render_state.h"
 #include "hud/radar.h"
 #include "platform/gl.h"
-#include "render/colour.h"
 #include "render/primitives.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 
 namespace {
 
-constexpr RenderState kFrameArtState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                     false, GL_CW};
+constexpr RenderState kFrameArtState{.blending = true, .texturing = true, .frontFace = GL_CW};
 
 void drawFrameArt() {
   setRenderState(kFrameArtState);

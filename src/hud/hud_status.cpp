@@ -6,22 +6,17 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "combat/experience.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
-#include "missions/radio_message.h"
+#include "core/colour.h"
+#include "core/current_game.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/radio_message.h"
+#include "core/render_state.h"
 #include "platform/gl.h"
-#include "render/colour.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
 
 namespace {
 
-constexpr RenderState kBarState{false, false, false, false, false, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                false, GL_CCW};
-constexpr RenderState kLauncherState{false, true, true, false, false, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                     false, GL_CCW};
-constexpr RenderState kTextState{false, true, true, false, true, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                 false, GL_CCW};
+constexpr RenderState kBarState{.depthWrite = true};
 
 constexpr float kBarLength = 125.0f;
 constexpr float kBarBottom = 11.0f;
@@ -55,7 +50,7 @@ void drawBars() {
 }
 
 void drawLauncherStatus(const FontSet& fonts) {
-  setRenderState(kLauncherState);
+  setRenderState(kPictureWritingDepthState);
   setColor(1, 1, 1, 1);
   if (currentGame().race != Vudariian) return;
   if (launcherReloading(gPlayer)) setColor(1, 0.1f, 0.1f, 1);
@@ -137,7 +132,7 @@ void drawHudStatus() {
   const FontSet& fonts = gameFonts();
   drawBars();
   drawLauncherStatus(fonts);
-  setRenderState(kTextState);
+  setRenderState(kUnlitDepthState);
   setColor(1, 1, 1, 1);
   drawRadioMessage(fonts);
   drawBonusWeapon(fonts);

@@ -6,21 +6,15 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "combat/player_ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
-#include "flow/shared_art.h"
+#include "core/colour.h"
+#include "core/current_game.h"
+#include "core/gameplay_state.h"
+#include "core/render_state.h"
 #include "platform/gl.h"
-#include "render/colour.h"
 #include "render/primitives.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 
 namespace {
-
-constexpr RenderState kArrowState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
-constexpr RenderState kMeterState{false, true, false, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                  false, GL_CCW};
-constexpr RenderState kWarningState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                    false, GL_CCW};
 
 constexpr float kBandNear = 50.0f;
 constexpr float kBandFar = 100.0f;
@@ -105,7 +99,7 @@ void drawMeterOutline() {
 }
 
 void drawTailMeter(float distance, const FontSet& fonts) {
-  setRenderState(kMeterState);
+  setRenderState(kBlendedShapeState);
   glBegin(GL_QUADS);
   drawMeterHalf(kMeterLeft);
   drawMeterHalf(kMeterRight);
@@ -114,7 +108,7 @@ void drawTailMeter(float distance, const FontSet& fonts) {
   setColor(1, 1, 0.05f, 0.25f * gPlay.pulse + 0.75f);
   drawRect(554 - tailMarkerOffset(distance), 677, 4, 30);
 
-  setRenderState(kWarningState);
+  setRenderState(kBlendedPictureState);
   setColor(1, 0.05f, 0.05f, 0.5f * gPlay.pulse + 0.5f);
   switch (tailWarning(distance)) {
     case TailWarning::TooClose: printCentred(fonts, SmallFont, 634, 692, 1.0f, "Too Close!!!"); break;
@@ -176,7 +170,7 @@ void drawObjectiveArrow() {
   Mission& mission = gMission;
   const CurrentGame& game = currentGame();
   if (mission.complete || mission.failed || game.survival) return;
-  setRenderState(kArrowState);
+  setRenderState(kAdditivePictureState);
   bindTexture(gArt.arrow.name);
   const Vec3& player = gPlayer.position;
   const ObjectiveFix fix = objectivePosition(mission, gShips, game.race, player);

@@ -3,8 +3,8 @@
 // player toward the objective, "Target Distance: %d", and for the Tail objective the distance
 // meter with its warnings and the Tail judgement.
 #include "combat/ship.h"
-#include "missions/mission.h"
-#include "render/vec.h"
+#include "core/mission.h"
+#include "core/vec.h"
 
 // Where the objective is; not found when a DestroyAll (or Vudariian Defend) mission has no
 // hostile ship left or a Collect mission no sphere left.

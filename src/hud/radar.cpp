@@ -2,18 +2,16 @@
 
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
-#include "missions/mission.h"
+#include "core/colour.h"
+#include "core/mission.h"
+#include "core/render_state.h"
 #include "platform/gl.h"
-#include "render/colour.h"
 #include "render/primitives.h"
-#include "shell/render_state.h"
 
 namespace {
 
-constexpr RenderState kBackgroundState{false, false, false, false, false, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                       false, GL_CW};
-constexpr RenderState kBlipState{false, false, false, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                 false, GL_CCW};
+constexpr RenderState kBackgroundState{.depthWrite = true, .frontFace = GL_CW};
+constexpr RenderState kBlipState{};
 
 // The radar's centre on the screen, its scale per world unit and its half size.
 constexpr float kCentreX = 952.0f;

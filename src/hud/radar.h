@@ -2,7 +2,7 @@
 // The radar square in the upper right corner of the HUD: the player in its centre, rocks,
 // supply spheres and ships around it, a world point mapped by its offset from the player.
 #include "combat/ship.h"
-#include "render/vec.h"
+#include "core/vec.h"
 
 // Where a world point lands on the radar, and whether it lies inside the radar window.
 struct RadarSpot {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "flow/gameplay_state.h"
+#include "core/colour.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/render_state.h"
 #include "platform/gl.h"
-#include "render/colour.h"
 #include "render/primitives.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
 
 namespace {
 
-constexpr RenderState kWashState{false, true, false, false, false, false, GL_SRC_ALPHA, GL_ONE, false, GL_CW};
+constexpr RenderState kWashState{.blending = true, .blendDst = GL_ONE, .frontFace = GL_CW};
 constexpr double kFadePerStep = 0.001;
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The briefings every side shares: the tutorial's controls text and Survival's single line, and
 // the lookup of a campaign briefing by side and level.
-#include "flow/current_game.h"
+#include "core/current_game.h"
 #include "missions/mission_table_rows.h"
 
 namespace {

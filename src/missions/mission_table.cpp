@@ -7,12 +7,11 @@
 #include "combat/boss_state.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/level_loading.h"
-#include "flow/shared_art.h"
+#include "core/current_game.h"
+#include "core/random.h"
 #include "missions/mission_table_rows.h"
 #include "render/backdrop.h"
-#include "render/random.h"
+#include "render/shared_art.h"
 
 namespace {
 

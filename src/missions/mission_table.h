@@ -1,7 +1,7 @@
 #pragma once
 // The campaign and Survival mission set-ups and the reinforcements that keep a mission going.
-#include "missions/mission.h"
-#include "render/vec.h"
+#include "core/mission.h"
+#include "core/vec.h"
 
 struct CurrentGame;
 struct ShipTable;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/degree_tables.h"
+#include "core/degree_tables.h"
 #include "missions/mission_table_rows.h"
 
 namespace {

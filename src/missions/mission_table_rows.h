@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "combat/ship.h"
-#include "missions/mission.h"
-#include "render/vec.h"
+#include "core/mission.h"
+#include "core/vec.h"
 
 // ---- Hit points and shields ----
 

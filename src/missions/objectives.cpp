@@ -3,10 +3,10 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "combat/player_ship.h"
-#include "flow/gameplay_state.h"
-#include "missions/radio_message.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/radio_message.h"
 #include "missions/supply_items.h"
-#include "shell/frame_clock.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // ReachPoint, Escort, Collect) and the Lords of Polis timed defence with its radio messages.
 // DestroyAll and DestroyTarget are judged by the ship update, Tail by the distance meter.
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "missions/mission.h"
-#include "render/vec.h"
+#include "core/current_game.h"
+#include "core/mission.h"
+#include "core/vec.h"
 
 // Once per gameplay frame, after the particles are drawn: dispatches on the objective.
 void evaluateObjective();

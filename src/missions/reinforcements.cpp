@@ -2,11 +2,11 @@
 // the Mission record.
 #include "combat/bonus_items.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
+#include "core/current_game.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/random.h"
 #include "missions/mission_table.h"
-#include "render/random.h"
-#include "shell/frame_clock.h"
 
 namespace {
 

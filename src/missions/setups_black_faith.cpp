@@ -1,7 +1,7 @@
 // The Black Faith campaign: stealth raids, the war with the Lords of Polis and the hunt for the
 // source of the Vudariian machines. Groups read: count, class, hit points, shield, expValue,
 // speed value, weaponKind, sightRange, team, formation, then mode, role, notes where they differ.
-#include "flow/current_game.h"
+#include "core/current_game.h"
 #include "missions/mission_table_rows.h"
 
 namespace {

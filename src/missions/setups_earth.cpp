@@ -1,7 +1,7 @@
 // The Earth campaign: a naval fleet falling back to its home world under Vudariian pressure.
 // Groups read: count, class, hit points, shield, expValue, speed value, weaponKind, sightRange,
 // team, formation, then mode, role, notes where they differ.
-#include "flow/current_game.h"
+#include "core/current_game.h"
 #include "missions/mission_table_rows.h"
 
 namespace {

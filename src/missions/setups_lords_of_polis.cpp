@@ -1,7 +1,7 @@
 // The Lords of Polis campaign: the empire's power failure, its hunts and its slaughters, and
 // the trip home. Groups read: count, class, hit points, shield, expValue, speed value,
 // weaponKind, sightRange, team, formation, then mode, role, notes where they differ.
-#include "flow/current_game.h"
+#include "core/current_game.h"
 #include "missions/mission_table_rows.h"
 
 namespace {

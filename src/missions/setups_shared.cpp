@@ -1,5 +1,5 @@
 // The Survival row and the lookup of a campaign row by side and level.
-#include "flow/current_game.h"
+#include "core/current_game.h"
 #include "missions/mission_table_rows.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The Vudariian campaign: patrols of the home world, the raids of the Lords of Polis and the
 // last battles at the spaceport. Groups read: count, class, hit points, shield, expValue, speed
 // value, weaponKind, sightRange, team, formation, then mode, role, notes where they differ.
-#include "flow/current_game.h"
+#include "core/current_game.h"
 #include "missions/mission_table_rows.h"
 
 namespace {

@@ -7,21 +7,19 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "combat/player_ship.h"
-#include "flow/gameplay_state.h"
-#include "flow/shared_art.h"
-#include "render/colour.h"
+#include "core/colour.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/render_state.h"
 #include "render/materials.h"
 #include "render/particles.h"
 #include "render/primitives.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 
 namespace {
 
-// Lit and depth-tested spheres, then additive glows that do not write depth.
-constexpr RenderState kSphereState{true, false, false, false, true, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                   true, GL_CCW};
-constexpr RenderState kGlowState{false, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+// Lit and depth-tested spheres; their glows add light without writing depth.
+constexpr RenderState kSphereState{.lighting = true, .depthTest = true, .depthWrite = true, .cullFace = true};
 
 constexpr float kVisibilityRadius = 2.0f;
 constexpr float kPickupReach = 2.6f;
@@ -73,7 +71,7 @@ bool playerTouches(const Mission& mission, int i) {
 }
 
 void glowAndCollect(Mission& mission, const ShownItems& shown) {
-  setRenderState(kGlowState);
+  setRenderState(kDepthTestedGlowState);
   setColor(1, 0.2f, 0.2f, 0.5f * gPlay.pulse + 0.4f);
   for (int i = 0; i < itemLimit(mission); ++i) {
     if (!shown[std::size_t(i)]) continue;

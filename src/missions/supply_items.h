@@ -1,7 +1,7 @@
 #pragma once
 // The supply spheres of a Collect mission: drawn while in view, with a pulsing glow, and taken
 // when the player flies through one that is shown.
-#include "missions/mission.h"
+#include "core/mission.h"
 #include "render/frustum.h"
 
 // An item is shown while it is not taken and a sphere of radius 2 around it is in view; only a

@@ -2,7 +2,7 @@
 // artist's, four lines each.
 #include <cfloat>
 
-#include "flow/current_game.h"
+#include "core/current_game.h"
 #include "persist/high_scores.h"
 #include "persist/text_lines.h"
 

@@ -2,9 +2,9 @@
 #include <cfloat>
 #include <climits>
 
+#include "core/input.h"
 #include "persist/save_slots.h"
 #include "persist/text_lines.h"
-#include "shell/input.h"
 
 namespace {
 

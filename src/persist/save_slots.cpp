@@ -2,9 +2,9 @@
 #include "persist/save_slots.h"
 
 #include "audio/music.h"
+#include "core/input.h"
 #include "persist/atomic_file.h"
 #include "persist/user_dirs.h"
-#include "shell/input.h"
 
 namespace {
 

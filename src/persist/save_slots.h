@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "audio/sound_settings.h"
-#include "flow/current_game.h"
+#include "core/current_game.h"
 
 inline constexpr int kSaveSlots = 6;
 inline constexpr int kSaveSlotLines = 24;

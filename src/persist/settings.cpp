@@ -2,14 +2,13 @@
 #include "persist/settings.h"
 
 #include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "core/keyboard_state.h"
 #include "persist/atomic_file.h"
 #include "persist/user_dirs.h"
-#include "shell/keyboard_state.h"
 
 namespace {
 

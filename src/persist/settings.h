@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/sound_settings.h"
-#include "shell/input.h"
+#include "core/input.h"
 
 struct Settings {
   int controlType = 1;  // 0 keyboard or joystick, 1 keyboard and mouse

@@ -1,14 +1,14 @@
 #include "render/backdrop.h"
 
+#include "core/render_state.h"
 #include "render/materials.h"
 #include "render/primitives.h"
-#include "shell/render_state.h"
 
 BackdropBody gBackdropBody;
 
 namespace {
 
-constexpr RenderState BodyState{true, false, true, false, false, false, GL_SRC_ALPHA, GL_ONE, true, GL_CCW};
+constexpr RenderState BodyState{.lighting = true, .texturing = true, .blendDst = GL_ONE, .cullFace = true};
 constexpr int BodyMaterial = 21;
 constexpr int EarthEndingMaterial = 16;
 constexpr int EarthRace = 0;

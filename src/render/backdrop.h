@@ -1,9 +1,9 @@
 #pragma once
 // The backdrop body: a large textured sphere (a planet, moon or station) that turns slowly
 // behind the arena, also the centre piece of the ending and credits scenes.
+#include "core/vec.h"
 #include "platform/gl.h"
 #include "render/frustum.h"
-#include "render/vec.h"
 
 struct BackdropBody {
   Vec3 position;       // placed by the level set-up

@@ -1,6 +1,6 @@
 #include "render/materials.h"
 
-#include "render/fade.h"
+#include "core/fade.h"
 
 namespace {
 

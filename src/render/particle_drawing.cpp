@@ -10,18 +10,16 @@
 
 #include "assets/font.h"
 #include "assets/text.h"
-#include "render/colour.h"
-#include "render/fade.h"
+#include "core/colour.h"
+#include "core/fade.h"
+#include "core/render_state.h"
 #include "render/frustum.h"
 #include "render/particles.h"
 #include "render/vertex_batch.h"
-#include "shell/render_state.h"
 
 namespace {
 
-constexpr RenderState AdditiveState{false, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, false, GL_CW};
-constexpr RenderState TextState{false, true,  true, true, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                true,  GL_CW};
+constexpr RenderState AdditiveState{.blending = true, .texturing = true, .depthTest = true, .blendDst = GL_ONE, .frontFace = GL_CW};
 constexpr float TextScale = 0.06f;
 
 enum Sprite { ParticleSprite, EmissionSprite, WideShotSprite, SphereSprite, RingSprite, SpriteCount };
@@ -197,7 +195,7 @@ void collect(const Particle& p) {
 void drawText(const Particle& p, const ParticleArt& art) {
   if (art.fonts == nullptr || p.text == nullptr) return;
   flush(art);
-  setRenderState(TextState);
+  setRenderState(kFoggedTextState);
   setColor(p.red, p.green, p.blue, p.alpha + 0.2f);
   if (p.type == NumberText) {
     // The format is one of the program's own texts (see Particle::text).

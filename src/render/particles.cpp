@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/random.h"
+#include "core/random.h"
 
 ParticleSystem gParticles;
 ShotHooks gShotHooks;

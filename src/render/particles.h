@@ -5,8 +5,8 @@
 // refilled with the last live one.
 #include <cstdint>
 
+#include "core/vec.h"
 #include "platform/gl.h"
-#include "render/vec.h"
 
 struct FontSet;
 

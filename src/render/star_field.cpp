@@ -1,16 +1,15 @@
 #include "render/star_field.h"
 
-#include "render/colour.h"
-#include "render/fade.h"
-#include "render/random.h"
+#include "core/colour.h"
+#include "core/fade.h"
+#include "core/random.h"
+#include "core/render_state.h"
 #include "render/vertex_batch.h"
-#include "shell/render_state.h"
 
 StarField gStarField;
 
 namespace {
 
-constexpr RenderState StarState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
 constexpr float StillTravel = 0.0001f;
 // A star this far outside the view is moved to the far side of the window.
 constexpr float WrapMargin = 30.0f;
@@ -58,7 +57,7 @@ void scrollStarField(StarField& field, const Vec3& eye) {
 }
 
 void drawStarField(StarField& field, const Vec3& eye, GLuint sphereTexture) {
-  setRenderState(StarState);
+  setRenderState(kAdditivePictureState);
   bindTexture(sphereTexture);
   scrollStarField(field, eye);
   const float level = gFade.level;

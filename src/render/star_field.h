@@ -2,8 +2,8 @@
 // The parallax star field behind the arena: 100 glowing points in overlay space that drift
 // against the camera's travel, faster the deeper they lie, and wrap around a 1084 x 828 window
 // around the view so the field never runs out.
+#include "core/vec.h"
 #include "platform/gl.h"
-#include "render/vec.h"
 
 constexpr int StarCount = 100;
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ai_fixture.h"
+#include "app/gameplay_frame.h"
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
-#include "flow/gameplay_frame.h"
-#include "flow/shared_art.h"
+#include "render/shared_art.h"
 
 namespace {
 

@@ -72,7 +72,7 @@ Bytes tgaHeader(int imageType, int width, int height, int depth, int idLength) {
   header[14] = static_cast<unsigned char>(height & 0xFF);
   header[15] = static_cast<unsigned char>(height >> 8);
   header[16] = static_cast<unsigned char>(depth);
-  header.insert(header.end(), std::size_t(idLength), 0xEE);
+  header.resize(header.size() + std::size_t(idLength), 0xEE);
   return header;
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/current_game.h"
+#include "core/current_game.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "assets/jpeg_decoder.h"
 #include "assets/texture.h"
 #include "assets/tga_decoder.h"
+#include "core/render_state.h"
 #include "platform/data_files.h"
-#include "shell/render_state.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "asset_fixtures.h"
 #include "assets/texture.h"
+#include "core/render_state.h"
 #include "platform/data_files.h"
-#include "shell/render_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pilot.h"
-#include "shell/screens.h"
+#include "core/screens.h"
 
 inline void expectWon(const pilot::Outcome& outcome, int objective) {
   EXPECT_EQ(outcome.objective, objective);

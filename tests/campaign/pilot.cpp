@@ -1,28 +1,28 @@
-#include "pilot.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "app/main_loop.h"
+#include "app/options.h"
+#include "app/run_session.h"
+#include "app/screen_entry.h"
+#include "app/screen_machine.h"
+#include "app/window.h"
+#include "app/window_events.h"
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
-#include "flow/screen_entry.h"
-#include "missions/mission.h"
+#include "core/current_game.h"
+#include "core/gameplay_state.h"
+#include "core/input.h"
+#include "core/mission.h"
+#include "core/random.h"
+#include "core/screens.h"
 #include "platform/data_files.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
-#include "render/random.h"
-#include "shell/input.h"
-#include "shell/main_loop.h"
-#include "shell/options.h"
-#include "shell/run_session.h"
-#include "shell/screens.h"
-#include "shell/window.h"
 
 namespace pilot {
 namespace {

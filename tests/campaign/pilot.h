@@ -4,8 +4,8 @@
 // path, as a player would. It never writes game state.
 #include <string>
 
-#include "flow/current_game.h"
-#include "render/vec.h"
+#include "core/current_game.h"
+#include "core/vec.h"
 
 namespace pilot {
 

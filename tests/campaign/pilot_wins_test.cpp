@@ -7,8 +7,7 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
-#include "expect_won.h"
-#include "missions/mission.h"
+#include "core/mission.h"
 #include "pilot.h"
 
 namespace {

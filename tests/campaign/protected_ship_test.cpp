@@ -5,14 +5,15 @@
 
 #include <ostream>
 
+#include "app/screen_machine.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
+#include "core/current_game.h"
+#include "core/gameplay_state.h"
+#include "core/random.h"
 #include "missions/mission_table.h"
 #include "missions/objectives.h"
 #include "render/particles.h"
-#include "render/random.h"
 
 namespace {
 

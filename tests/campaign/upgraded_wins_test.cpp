@@ -9,9 +9,8 @@
 #include "combat/experience.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "expect_won.h"
-#include "flow/current_game.h"
-#include "missions/mission.h"
+#include "core/current_game.h"
+#include "core/mission.h"
 #include "pilot.h"
 
 namespace {

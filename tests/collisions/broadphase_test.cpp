@@ -6,10 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "app/timedemo_scenes.h"
 #include "combat/weapons.h"
-#include "combat_fixture.h"
-#include "flow/degree_tables.h"
-#include "flow/timedemo_scenes.h"
+#include "core/degree_tables.h"
 #include "support/gl_environment.h"
 #include "world_state.h"
 

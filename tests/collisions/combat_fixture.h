@@ -10,13 +10,13 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
-#include "missions/mission.h"
+#include "core/current_game.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/mission.h"
+#include "core/random.h"
 #include "render/frustum.h"
 #include "render/particles.h"
-#include "render/random.h"
-#include "shell/frame_clock.h"
 
 // Every sphere lies behind the first plane.
 inline void hideEverything() {

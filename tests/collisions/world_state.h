@@ -17,10 +17,10 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
+#include "core/current_game.h"
+#include "core/gameplay_state.h"
+#include "core/random.h"
 #include "render/particles.h"
-#include "render/random.h"
 
 namespace world_state {
 

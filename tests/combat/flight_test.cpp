@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "combat/flight.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
-#include "flow/gameplay_state.h"
-#include "missions/mission.h"
-#include "shell/frame_clock.h"
-#include "shell/input.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/input.h"
+#include "core/mission.h"
 
 namespace {
 

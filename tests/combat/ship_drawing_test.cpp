@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "combat/ship_drawing.h"
-#include "flow/gameplay_state.h"
-#include "flow/shared_art.h"
+#include "core/fade.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/render_state.h"
 #include "platform/display.h"
 #include "platform/gl.h"
-#include "render/fade.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
+#include "render/shared_art.h"
 #include "support/gl_environment.h"
 
 namespace {
 
-constexpr RenderState kPlainState{false, false, false, false, false, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+constexpr RenderState kPlainState{.blendDst = GL_ONE};
 
 // A ship class whose list is a flat square filling the view, so any drawing shows.
 class ShipDrawingTest : public GlTest {

@@ -2,8 +2,8 @@
 
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "render/random.h"
+#include "core/current_game.h"
+#include "core/random.h"
 
 namespace {
 

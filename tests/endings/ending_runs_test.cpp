@@ -8,13 +8,12 @@
 
 #include "audio/music.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
+#include "core/current_game.h"
+#include "core/screens.h"
 #include "frontend/credits_scene.h"
 #include "frontend/ending_scene.h"
 #include "frontend/ending_ships.h"
 #include "render/particles.h"
-#include "scene_session.h"
-#include "shell/screens.h"
 
 namespace {
 

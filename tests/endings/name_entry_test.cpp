@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/keyboard_state.h"
 #include "frontend/survival_result_name.h"
-#include "shell/keyboard_state.h"
 
 namespace {
 

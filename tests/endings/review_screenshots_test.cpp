@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/current_game.h"
+#include "core/current_game.h"
+#include "core/screens.h"
 #include "frontend/credits_scene.h"
 #include "frontend/ending_scene.h"
 #include "frontend/survival_result.h"
-#include "scene_session.h"
-#include "shell/screens.h"
 #include "support/run_game.h"
 
 namespace {

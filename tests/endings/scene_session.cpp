@@ -5,20 +5,20 @@
 #include <filesystem>
 #include <vector>
 
-#include "flow/screen_entry.h"
-#include "missions/mission.h"
+#include "app/main_loop.h"
+#include "app/options.h"
+#include "app/run_session.h"
+#include "app/screen_entry.h"
+#include "app/screenshot.h"
+#include "app/window.h"
+#include "core/input.h"
+#include "core/mission.h"
+#include "core/random.h"
+#include "core/screens.h"
 #include "persist/user_dirs.h"
 #include "platform/data_files.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
-#include "render/random.h"
-#include "shell/input.h"
-#include "shell/main_loop.h"
-#include "shell/options.h"
-#include "shell/run_session.h"
-#include "shell/screens.h"
-#include "shell/screenshot.h"
-#include "shell/window.h"
 
 namespace scenes {
 namespace {

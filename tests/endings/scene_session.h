@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "flow/current_game.h"
+#include "core/current_game.h"
 
 namespace scenes {
 

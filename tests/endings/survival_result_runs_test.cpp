@@ -9,13 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "app/screen_entry.h"
 #include "combat/player_ship.h"
-#include "flow/current_game.h"
-#include "flow/screen_entry.h"
+#include "core/current_game.h"
+#include "core/screens.h"
 #include "frontend/survival_result.h"
 #include "persist/high_scores.h"
-#include "scene_session.h"
-#include "shell/screens.h"
 #include "support/run_game.h"
 
 namespace {

@@ -1,10 +1,9 @@
 // The geometry of the title menu and the side selection: which item, slot or side the pointer
 // is on.
-#include "frontend/menu_layout.h"
-
 #include <gtest/gtest.h>
 
-#include "flow/current_game.h"
+#include "core/current_game.h"
+#include "frontend/menu_layout.h"
 #include "frontend/menu_pages.h"
 
 namespace {

@@ -10,7 +10,7 @@ vs_add_fuzzer(assets_jpeg
   LIBS vs::jpeg
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/assets_jpeg)
 vs_add_fuzzer(assets_md2
-  SOURCES ${VS_ASSETS_FUZZ_DIR}/md2_fuzz.cpp ${VS_ASSETS_DIR}/md2_parser.cpp ${CMAKE_SOURCE_DIR}/src/render/vec.cpp
+  SOURCES ${VS_ASSETS_FUZZ_DIR}/md2_fuzz.cpp ${VS_ASSETS_DIR}/md2_parser.cpp ${CMAKE_SOURCE_DIR}/src/core/vec.cpp
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/assets_md2)
 vs_add_fuzzer(assets_font_widths
   SOURCES ${VS_ASSETS_FUZZ_DIR}/font_widths_fuzz.cpp ${VS_ASSETS_DIR}/font_widths.cpp

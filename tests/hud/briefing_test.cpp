@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/level_loading.h"
 #include "combat/player_ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
-#include "flow/level_loading.h"
+#include "core/controller_state.h"
+#include "core/current_game.h"
+#include "core/fade.h"
+#include "core/gameplay_state.h"
+#include "core/mission.h"
 #include "frontend/briefing.h"
-#include "hud_gl.h"
-#include "missions/mission.h"
 #include "persist/level_names.h"
-#include "render/fade.h"
-#include "shell/controller_state.h"
 
 namespace {
 

@@ -5,14 +5,13 @@
 #include <algorithm>
 
 #include "combat/rocks.h"
-#include "flow/gameplay_state.h"
-#include "flow/shared_art.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/mission.h"
 #include "hud/hud_frame.h"
 #include "hud/radar.h"
 #include "hud/screen_flash.h"
-#include "hud_gl.h"
-#include "missions/mission.h"
-#include "shell/frame_clock.h"
+#include "render/shared_art.h"
 
 namespace {
 

@@ -8,22 +8,21 @@
 #include <set>
 #include <string>
 
+#include "app/level_loading.h"
+#include "app/screenshot.h"
 #include "assets/texture.h"
 #include "combat/player_ship.h"
-#include "flow/current_game.h"
-#include "flow/level_loading.h"
-#include "flow/shared_art.h"
+#include "core/current_game.h"
+#include "core/fade.h"
+#include "core/mission.h"
+#include "core/render_state.h"
 #include "frontend/briefing.h"
 #include "hud/hud_frame.h"
 #include "hud/hud_status.h"
 #include "hud/objective_arrow.h"
-#include "hud_gl.h"
-#include "missions/mission.h"
 #include "persist/level_names.h"
 #include "platform/gl.h"
-#include "render/fade.h"
-#include "shell/render_state.h"
-#include "shell/screenshot.h"
+#include "render/shared_art.h"
 
 namespace {
 

@@ -2,11 +2,10 @@
 // ends with the level-up check.
 #include <gtest/gtest.h>
 
-#include "flow/current_game.h"
+#include "core/current_game.h"
+#include "core/frame_clock.h"
+#include "core/radio_message.h"
 #include "hud/hud_status.h"
-#include "hud_gl.h"
-#include "missions/radio_message.h"
-#include "shell/frame_clock.h"
 
 namespace {
 

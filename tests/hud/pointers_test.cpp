@@ -3,10 +3,9 @@
 
 #include <cmath>
 
+#include "core/fade.h"
+#include "core/input.h"
 #include "hud/pointers.h"
-#include "hud_gl.h"
-#include "render/fade.h"
-#include "shell/input.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "shell/controller_state.h"
-#include "shell/keyboard_state.h"
+#include "core/controller_state.h"
+#include "core/keyboard_state.h"
 
 namespace {
 

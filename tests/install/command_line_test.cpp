@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/options.h"
-#include "shell/script.h"
+#include "app/options.h"
+#include "app/script.h"
 #include "support/run_game.h"
 
 namespace {

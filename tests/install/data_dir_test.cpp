@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/data_dir.h"
+#include "app/data_dir.h"
 #include "support/run_game.h"
 
 namespace fs = std::filesystem;

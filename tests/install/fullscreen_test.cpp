@@ -19,11 +19,6 @@ using namespace std::chrono_literals;
 
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;  // 5:4, so the 4:3 picture has bars above and below
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-};
-
 // Mean brightness (0..1) of a rectangle of the picture.
 double brightness(const Picture& p, int x0, int y0, int x1, int y1) {
   double sum = 0;
@@ -64,7 +59,7 @@ class Fullscreen : public ::testing::TestWithParam<bool> {
     Picture p;
     const std::string file = dir_ + "/capture.png";
     if (shellStatus(x_.on("import -window " + window + " -depth 8 PNG24:" + file + " 2>/dev/null")) != 0 ||
-        !readPngRgb(file, p.width, p.height, p.rgb))
+        !readPicture(file, p))
       return {};
     return p;
   }

@@ -12,14 +12,9 @@
 
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-};
-
 Picture read(const std::string& path) {
   Picture p;
-  EXPECT_TRUE(readPngRgb(path, p.width, p.height, p.rgb)) << path;
+  EXPECT_TRUE(readPicture(path, p)) << path;
   return p;
 }
 

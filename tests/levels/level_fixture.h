@@ -6,16 +6,16 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
-#include "flow/gameplay_state.h"
-#include "missions/mission.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
+#include "core/fade.h"
+#include "core/gameplay_state.h"
+#include "core/mission.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "core/screens.h"
 #include "platform/data_files.h"
-#include "render/fade.h"
 #include "render/particles.h"
-#include "render/random.h"
-#include "shell/render_state.h"
-#include "shell/screens.h"
 #include "support/gl_environment.h"
 
 class LevelFixture : public GlTest {
@@ -25,8 +25,7 @@ class LevelFixture : public GlTest {
     if (!data || !std::filesystem::exists(std::filesystem::path(data) / "Pics"))
       GTEST_SKIP() << "no data directory";
     platform::setDataDirectory(data);
-    constexpr RenderState kStart{true, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, true, GL_CCW};
-    initRenderState(kStart);
+    initRenderState(kStartUpState);
     buildDegreeTables();
     currentGame() = CurrentGame();
     gMission = Mission();

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/level_loading.h"
 #include "audio/music.h"
-#include "flow/level_loading.h"
-#include "level_fixture.h"
+#include "frontend/briefing.h"
 #include "persist/level_names.h"
 
 namespace {

@@ -4,15 +4,15 @@
 
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "flow/gameplay_state.h"
-#include "missions/mission.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/mission.h"
+#include "core/radio_message.h"
+#include "core/render_state.h"
 #include "missions/objectives.h"
-#include "missions/radio_message.h"
 #include "missions/supply_items.h"
 #include "render/frustum.h"
 #include "render/particles.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
 #include "support/gl_environment.h"
 
 namespace {
@@ -148,8 +148,7 @@ TEST_F(ObjectiveTest, ClearingDefenceBringsTheNextWaveThenCompletes) {
 class SupplyItemTest : public GlTest {
  protected:
   void SetUp() override {
-    constexpr RenderState kStart{true, true, true, false, true, false, GL_SRC_ALPHA, GL_ONE, true, GL_CCW};
-    initRenderState(kStart);
+    initRenderState(kStartUpState);
     const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     buildFrustum(gFrustum, identity, identity);
     gMission = Mission();

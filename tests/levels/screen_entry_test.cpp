@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "flow/screen_entry.h"
-#include "flow/shared_art.h"
+#include "app/screen_entry.h"
+#include "app/screen_machine.h"
+#include "render/shared_art.h"
 #include "level_fixture.h"
 
 namespace {

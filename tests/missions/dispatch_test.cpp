@@ -6,12 +6,12 @@
 #include "combat/boss_state.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
-#include "flow/shared_art.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
 #include "missions/mission_table.h"
 #include "platform/data_files.h"
 #include "render/backdrop.h"
+#include "render/shared_art.h"
 #include "support/gl_environment.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // row records: a slip in either shows as a difference. Values at Medium difficulty.
 #include <array>
 
-#include "missions/mission.h"
+#include "core/mission.h"
 
 enum ExpectedBody { BodyFixed, BodyAtTarget, BodyAtTargetPoint };
 

@@ -1,7 +1,4 @@
-#include "missions/mission_table.h"
-
 #include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -9,12 +6,13 @@
 #include "combat/boss_state.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
-#include "flow/shared_art.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
+#include "core/random.h"
 #include "missions/expected_rows.h"
+#include "missions/mission_table.h"
 #include "render/backdrop.h"
-#include "render/random.h"
+#include "render/shared_art.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "combat/player_ship.h"
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/gameplay_state.h"
+#include "core/current_game.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/random.h"
 #include "missions/mission_table.h"
 #include "render/particles.h"
-#include "render/random.h"
-#include "shell/frame_clock.h"
 
 namespace {
 

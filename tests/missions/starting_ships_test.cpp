@@ -6,11 +6,11 @@
 #include <tuple>
 
 #include "combat/ship.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
+#include "core/random.h"
 #include "missions/expected_ships.h"
 #include "missions/mission_table.h"
-#include "render/random.h"
 
 namespace {
 

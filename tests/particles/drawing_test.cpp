@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "particle_test_support.h"
+#include "core/fade.h"
 #include "platform/display.h"
 #include "platform/gl.h"
-#include "render/fade.h"
 #include "render/frustum.h"
 #include "support/gl_environment.h"
 

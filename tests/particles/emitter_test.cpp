@@ -5,7 +5,7 @@
 #include <string>
 
 #include "particle_test_support.h"
-#include "render/random.h"
+#include "core/random.h"
 
 namespace {
 

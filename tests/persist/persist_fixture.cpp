@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/input.h"
+#include "core/keyboard_state.h"
 #include "persist/high_scores.h"
 #include "persist/user_dirs.h"
 #include "platform/data_files.h"
-#include "shell/input.h"
-#include "shell/keyboard_state.h"
 #include "support/run_game.h"
 
 namespace persisttest {

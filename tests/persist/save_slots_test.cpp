@@ -9,10 +9,9 @@
 #include "audio/sound_playback.h"
 #include "audio/sound_table.h"
 #include "audio/wav_writer.h"
+#include "core/input.h"
 #include "persist/save_slots.h"
 #include "persist/user_dirs.h"
-#include "persist_fixture.h"
-#include "shell/input.h"
 
 namespace persisttest {
 namespace {

@@ -1,10 +1,9 @@
 // The settings file: written and read back, defaults, and lines that cannot be used.
 #include <gtest/gtest.h>
 
+#include "core/keyboard_state.h"
 #include "persist/settings.h"
 #include "persist/user_dirs.h"
-#include "persist_fixture.h"
-#include "shell/keyboard_state.h"
 
 namespace persisttest {
 namespace {

@@ -4,11 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/options.h"
 #include "persist/high_scores.h"
 #include "persist/save_slots.h"
 #include "persist/user_dirs.h"
-#include "persist_fixture.h"
-#include "shell/options.h"
 
 namespace persisttest {
 namespace {

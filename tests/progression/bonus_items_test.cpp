@@ -9,20 +9,20 @@
 #include "combat/bonus_items.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "core/current_game.h"
+#include "core/degree_tables.h"
+#include "core/frame_clock.h"
+#include "core/gameplay_state.h"
+#include "core/random.h"
+#include "core/render_state.h"
 #include "platform/display.h"
-#include "flow/current_game.h"
-#include "flow/degree_tables.h"
-#include "flow/gameplay_state.h"
 #include "render/frustum.h"
 #include "render/particles.h"
-#include "render/random.h"
-#include "shell/frame_clock.h"
-#include "shell/render_state.h"
 #include "support/gl_environment.h"
 
 namespace {
 
-constexpr RenderState kStartState{false, false, true, false, true, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+constexpr RenderState kStartState{.texturing = true, .depthTest = true, .blendDst = GL_ONE};
 
 class BonusItemTest : public GlTest {
  protected:

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "combat/experience.h"
-#include "missions/radio_message.h"
+#include "core/radio_message.h"
 #include "render/particles.h"
 
 namespace {

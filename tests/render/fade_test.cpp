@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "gl_test_context.h"
-#include "render/colour.h"
-#include "render/fade.h"
+#include "core/colour.h"
+#include "core/fade.h"
 
 namespace {
 

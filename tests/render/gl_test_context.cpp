@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "render/fade.h"
+#include "core/fade.h"
 
 void RenderGlTest::SetUpTestSuite() {
   // Mesa's generated vertex code registers unwind tables, which deadlocks the sanitiser's slow

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "render/random.h"
+#include "core/random.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "render/bounce.h"
-#include "render/vec.h"
+#include "combat/bounce.h"
+#include "core/vec.h"
 
 namespace {
 

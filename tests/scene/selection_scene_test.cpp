@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/selection_scene.h"
+#include "frontend/selection_scene.h"
 
 namespace {
 

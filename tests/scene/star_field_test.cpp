@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/random.h"
 #include "platform/gl.h"
-#include "render/random.h"
 #include "render/star_field.h"
 #include "support/gl_environment.h"
 

@@ -19,5 +19,10 @@ std::string scratchDir(const std::string& name);
 nlohmann::json readJson(const std::string& path);
 // Width and height of a PNG file; false when it is not a readable PNG.
 bool pngSize(const std::string& path, int& width, int& height);
-// A PNG file as tightly packed RGB rows, top row first; false when it is not a readable PNG.
-bool readPngRgb(const std::string& path, int& width, int& height, std::vector<unsigned char>& rgb);
+
+// A PNG file's pixels as 8-bit RGB rows, top row first.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+};
+bool readPicture(const std::string& path, Picture& picture);

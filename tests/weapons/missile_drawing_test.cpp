@@ -1,13 +1,13 @@
 // Missiles drawn and flown by the frame's missile pass.
+#include "core/render_state.h"
 #include "platform/gl.h"
 #include "render/frustum.h"
-#include "shell/render_state.h"
 #include "support/gl_environment.h"
 #include "weapons_fixture.h"
 
 namespace {
 
-constexpr RenderState kPlainState{false, false, false, false, false, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
+constexpr RenderState kPlainState{.blendDst = GL_ONE};
 
 class MissilePassTest : public GlTest {
  protected:

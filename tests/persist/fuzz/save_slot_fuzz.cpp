@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/input.h"
 #include "persist/save_slots.h"
-#include "shell/input.h"
 
 namespace {
 

@@ -1,0 +1,32 @@
+#include "app/main_loop.h"
+
+#include "app/screen_machine.h"
+#include "app/window.h"
+#include "app/window_events.h"
+#include "core/input.h"
+#include "core/screens.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/gl.h"
+
+long runMainLoop(const FrameHooks& hooks) {
+  long frames = 0;
+  for (;;) {
+    platform::Event event;
+    while (platform::pollEvent(event)) {
+      if (hooks.onEvent) hooks.onEvent(frames, event);
+      handleWindowEvent(event);
+      if (quitMessagePosted()) return frames;
+    }
+    if (hooks.finished && hooks.finished(frames)) return frames;
+    if (hooks.beforeFrame) hooks.beforeFrame(frames);
+    if (quitMessagePosted()) return frames;
+    // A minimised window runs no frame, but still flushes and swaps.
+    if (gShell.windowActive) runFrame();
+    ++frames;
+    if (hooks.afterFrame) hooks.afterFrame(frames - 1);
+    if (gShell.quitRequested) return frames;
+    glFlush();
+    platform::swapBuffers();
+  }
+}

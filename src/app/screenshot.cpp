@@ -1,0 +1,23 @@
+#include "app/screenshot.h"
+
+#include <png.h>
+#include <cstdio>
+
+#include "platform/display.h"
+
+bool writePng(const std::string& path, const std::vector<unsigned char>& rgb, int width, int height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = PNG_FORMAT_RGB;
+  return png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
+}
+
+bool saveScreenshot(const std::string& path) {
+  std::vector<unsigned char> rgb;
+  int width = 0, height = 0;
+  if (platform::readBackBuffer(rgb, width, height) && writePng(path, rgb, width, height)) return true;
+  std::fprintf(stderr, "void-sentry: cannot write the screenshot %s\n", path.c_str());
+  return false;
+}

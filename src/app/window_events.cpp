@@ -1,0 +1,61 @@
+#include "app/window_events.h"
+
+#include "app/window.h"
+#include "combat/player_ship.h"
+#include "core/gameplay_state.h"
+#include "core/input.h"
+#include "core/screens.h"
+
+namespace {
+
+void copyButtonsIntoLatches() {
+  gMouse.leftLatch = gMouse.leftDown;
+  gMouse.rightLatch = gMouse.rightDown;
+  gMouse.middleLatch = gMouse.middleDown;
+}
+
+void setButton(platform::MouseButton button, bool down) {
+  switch (button) {
+    case platform::MouseButton::Left: gMouse.leftDown = down; break;
+    case platform::MouseButton::Right: gMouse.rightDown = down; break;
+    case platform::MouseButton::Middle: gMouse.middleDown = down; break;
+  }
+}
+
+bool mouseSteers() {
+  return gShell.screen == Playing && !gPlay.paused && gInputSettings.controlType == 1;
+}
+
+void steerTowardsPointer() {
+  float heading = headingTowardsPointer(gMouse.x, gMouse.y, gPlay.cameraEye.x, gPlay.cameraEye.y,
+                                        gPlayer.position.x, gPlayer.position.y);
+  setPlayerHeading(gPlayer, heading);
+}
+
+}  // namespace
+
+void handleWindowEvent(const platform::Event& event) {
+  switch (event.kind) {
+    case platform::EventKind::Activation:
+      gShell.windowActive = event.active;
+      return;
+    case platform::EventKind::Quit:
+      postQuitMessage();
+      return;
+    case platform::EventKind::Resize:
+      resize(event.width, event.height);
+      return;
+    case platform::EventKind::MouseMove:
+      gMouse.x = event.overlayX;
+      gMouse.y = event.overlayY;
+      if (mouseSteers()) steerTowardsPointer();
+      break;
+    case platform::EventKind::MouseButton:
+    case platform::EventKind::Other:
+      break;
+  }
+  // The default branch.
+  copyButtonsIntoLatches();
+  if (event.kind == platform::EventKind::MouseButton) setButton(event.button, event.down);
+}
+

@@ -1,0 +1,3 @@
+#include "core/controller_state.h"
+
+platform::ControllerState gController;

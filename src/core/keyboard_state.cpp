@@ -1,0 +1,128 @@
+#include "core/keyboard_state.h"
+
+#include <algorithm>
+
+#include "core/controller_state.h"
+
+KeyboardState gKeyboard;
+
+namespace {
+
+constexpr int KeyLeftShift = 42;
+constexpr int KeyRightShift = 54;
+constexpr int KeyBackspace = 14;
+constexpr int KeyEnter = 28;
+constexpr int KeySpace = 57;
+constexpr int KeyUp = 200;
+constexpr int KeyLeft = 203;
+constexpr int KeyRight = 205;
+constexpr int KeyDown = 208;
+
+constexpr int DefaultForward = 17;  // W
+constexpr int DefaultBack = 31;     // S
+constexpr int DefaultLeft = 30;     // A
+constexpr int DefaultRight = 32;    // D
+
+// Stick travel (of -1000..1000) that steers; turning counts the threshold itself, thrust does not.
+constexpr int StickThreshold = 100;
+
+constexpr std::string_view Unmapped = "|";
+// The digit row, codes 2..11, plain and as a US keyboard shifts it.
+constexpr int FirstDigitCode = 2;
+constexpr std::string_view Digits = "1234567890";
+constexpr std::string_view ShiftedDigits = "!@#$%^&*()";
+// The three letter rows in scan-code order.
+constexpr std::string_view SmallLetters = "qwertyuiopasdfghjklzxcvbnm";
+constexpr std::string_view CapitalLetters = "QWERTYUIOPASDFGHJKLZXCVBNM";
+
+struct LetterRow {
+  int firstCode;
+  int lastCode;
+  int firstLetter;
+};
+constexpr LetterRow LetterRows[] = {{16, 25, 0}, {30, 38, 10}, {44, 50, 19}};
+
+// Position of the key in the letter strings, or -1 for a key that is not a letter.
+int letterIndex(int code) {
+  for (const LetterRow& row : LetterRows) {
+    if (code >= row.firstCode && code <= row.lastCode) return row.firstLetter + code - row.firstCode;
+  }
+  return -1;
+}
+
+std::string_view oneChar(std::string_view table, int index) {
+  return table.substr(static_cast<size_t>(index), 1);
+}
+
+// The shared shape of the text and label tables; they differ in the digit row, the letter case
+// and what Enter shows.
+std::string_view symbolFor(int code, std::string_view digits, bool capitals, std::string_view enter) {
+  if (code >= FirstDigitCode && code < FirstDigitCode + static_cast<int>(digits.size())) {
+    return oneChar(digits, code - FirstDigitCode);
+  }
+  if (const int letter = letterIndex(code); letter >= 0) {
+    return oneChar(capitals ? CapitalLetters : SmallLetters, letter);
+  }
+  switch (code) {
+    case KeyBackspace:
+      return "-";
+    case KeyEnter:
+      return enter;
+    case KeySpace:
+      return " ";
+    default:
+      return Unmapped;
+  }
+}
+
+bool validCode(int code) { return code >= 0 && code < KeyboardState::CodeCount; }
+
+}  // namespace
+
+KeyboardState::KeyboardState()
+    : current_{}, previous_{}, bindings_{DefaultForward, DefaultBack, DefaultLeft, DefaultRight} {}
+
+void KeyboardState::update(const unsigned char raw[CodeCount]) {
+  std::copy(std::begin(current_), std::end(current_), std::begin(previous_));
+  for (int code = 0; code < CodeCount; ++code) current_[code] = (raw[code] & 0x80) != 0 ? 1 : 0;
+  shift_ = (current_[KeyLeftShift] != 0 || current_[KeyRightShift] != 0) ? 1 : 0;
+}
+
+bool KeyboardState::held(int code) const { return validCode(code) && current_[code] != 0; }
+
+bool KeyboardState::pressed(int code) const { return held(code) && previous_[code] == 0; }
+
+bool KeyboardState::forwardHeld() const {
+  return held(binding(MoveKey::Forward)) || held(KeyUp) || gController.y < -StickThreshold;
+}
+
+bool KeyboardState::backHeld() const {
+  return held(binding(MoveKey::Back)) || held(KeyDown) || gController.y > StickThreshold;
+}
+
+bool KeyboardState::leftHeld() const {
+  return held(binding(MoveKey::Left)) || held(KeyLeft) || gController.x <= -StickThreshold;
+}
+
+bool KeyboardState::rightHeld() const {
+  return held(binding(MoveKey::Right)) || held(KeyRight) || gController.x >= StickThreshold;
+}
+
+bool KeyboardState::capture(MoveKey key) {
+  for (int code = 0; code < CodeCount; ++code) {
+    if (current_[code] != 0 && charFor(code, false) != Unmapped) {
+      bindings_[static_cast<int>(key)] = code;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string_view KeyboardState::charFor(int code, bool upper) const {
+  return symbolFor(code, Digits, shiftHeld() || upper, "+");
+}
+
+std::string_view KeyboardState::keyName(int code, bool upper) const {
+  if (shiftHeld()) return symbolFor(code, ShiftedDigits, true, "+");
+  return symbolFor(code, Digits, upper, upper ? "+" : "=");
+}

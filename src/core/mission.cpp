@@ -1,0 +1,3 @@
+#include "core/mission.h"
+
+Mission gMission;

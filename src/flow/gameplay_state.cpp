@@ -1,3 +1,0 @@
-#include "flow/gameplay_state.h"
-
-GameplayState gPlay;

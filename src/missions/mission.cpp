@@ -1,3 +1,0 @@
-#include "missions/mission.h"
-
-Mission gMission;

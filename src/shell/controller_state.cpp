@@ -1,3 +1,0 @@
-#include "shell/controller_state.h"
-
-platform::ControllerState gController;

@@ -1,3 +1,0 @@
-#include "shell/game_main.h"
-
-int main(int argc, char** argv) { return runGame(argc, argv); }
