@@ -3,12 +3,14 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/gl.h"
+#include "shell/frame_pacer.h"
 #include "shell/input.h"
 #include "shell/screens.h"
 #include "shell/window.h"
 
 long runMainLoop(const FrameHooks& hooks) {
   long frames = 0;
+  FramePacer pacer = makeFramePacer(hooks.maxFps);
   for (;;) {
     platform::Event event;
     while (platform::pollEvent(event)) {
@@ -26,5 +28,6 @@ long runMainLoop(const FrameHooks& hooks) {
     if (gShell.quitRequested) return frames;
     glFlush();
     platform::swapBuffers();
+    paceFrame(pacer);
   }
 }

@@ -86,6 +86,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   std::vector<std::string> screenshots;
   long frames = 0;
   int step = 0;
+  int maxFps = -1;
   app.add_flag("--windowed", windowed, "Play in a resizable 1024x768 window");
   app.add_flag("--fullscreen", fullscreen, "Play on the whole desktop (the default)");
   app.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
@@ -102,6 +103,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   app.add_option("--screenshot", screenshots, "Save the picture of a frame: FRAME:FILE.png (repeatable)");
   app.add_option("--report", options.reportFile, "Write the game's state as JSON at exit");
   app.add_option("--timedemo", options.timedemo, "Run a fixed scene and print frame-time statistics");
+  app.add_option("--max-fps", maxFps, "Hold to N frames per second (0: every frame)")->check(CLI::Range(0, 1000));
   app.add_flag("--version", version, "Print the version");
 
   try {
@@ -134,6 +136,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   }
   if (step > 0) options.fixedStepMs = step;
   if (frames > 0) options.frames = frames;
+  if (maxFps >= 0) options.maxFps = maxFps;
   if (!options.replayFile.empty() && !options.scriptFile.empty()) return fail("--replay", "cannot be combined with --script");
   for (const std::string& text : screenshots) {
     ScreenshotRequest request;

@@ -5,10 +5,12 @@
 
 #include "platform/clock.h"
 #include "platform/controller.h"
+#include "platform/display.h"
 #include "platform/gl.h"
 #include "platform/keyboard.h"
 #include "shell/controller_state.h"
 #include "shell/frame_clock.h"
+#include "shell/frame_pacer.h"
 #include "shell/frame_timing.h"
 #include "shell/input.h"
 #include "shell/input_trace.h"
@@ -184,6 +186,7 @@ FrameHooks sessionHooks() {
   hooks.beforeFrame = beforeFrame;
   hooks.afterFrame = afterFrame;
   hooks.finished = finished;
+  hooks.maxFps = frameRateCap(gSession.options, platform::refreshRate());
   return hooks;
 }
 
