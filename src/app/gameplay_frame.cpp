@@ -112,18 +112,17 @@ void placeCamera() {
 }
 
 // At one texel per pixel (the 4:3 area exactly 1024x768) the sky is laid at a whole-texel
-// offset and sampled nearest with the texture replacing the colour: texel centres fall on pixel
-// centres, so it looks the same as filtering while llvmpipe fills it markedly faster. Other
-// sizes scale the sky and filter it.
+// offset and sampled nearest: texel centres fall on pixel centres, so it looks the same as
+// filtering while llvmpipe fills it markedly faster. Other sizes scale the sky and filter it.
+// Either way the texture is modulated by the faded colour, so the sky dims with the picture.
 bool skyAtTexelPerPixel() {
   const platform::PixelRect view = platform::gameViewport();
   return view.width == 1024 && view.height == 768 && gArt.sky.width == 1024 && gArt.sky.height == 1024;
 }
 
-void setSkySampling(GLint filter, GLint envMode) {
+void setSkyFilter(GLint filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envMode);
 }
 
 // The sky scrolls one texture width per 4000 units of camera travel.
@@ -139,9 +138,9 @@ void drawSky() {
     u = std::floor(u * 1024.0f) / 1024.0f;
     v = std::floor(v * 1024.0f) / 1024.0f;
   }
-  if (exact) setSkySampling(GL_NEAREST, GL_REPLACE);
+  if (exact) setSkyFilter(GL_NEAREST);
   drawRectUV(0, 0, 1024, 768, u, u + 1, v, v + 0.75f);
-  if (exact) setSkySampling(GL_LINEAR, GL_MODULATE);
+  if (exact) setSkyFilter(GL_LINEAR);
   leaveOverlay();
 }
 

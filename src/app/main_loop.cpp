@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "app/frame_pacer.h"
 #include "app/screen_machine.h"
 #include "app/window.h"
 #include "app/window_events.h"
@@ -11,6 +12,7 @@
 
 long runMainLoop(const FrameHooks& hooks) {
   long frames = 0;
+  FramePacer pacer = makeFramePacer(hooks.maxFps);
   for (;;) {
     platform::Event event;
     while (platform::pollEvent(event)) {
@@ -28,5 +30,6 @@ long runMainLoop(const FrameHooks& hooks) {
     if (gShell.quitRequested) return frames;
     glFlush();
     platform::swapBuffers();
+    paceFrame(pacer);
   }
 }

@@ -110,6 +110,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   std::vector<std::string> screenshots;
   std::string frames;
   int step = 0;
+  int maxFps = -1;
   app.add_flag("--windowed", windowed, "Play in a resizable 1024x768 window");
   app.add_flag("--fullscreen", fullscreen, "Play on the whole desktop (the default)");
   app.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
@@ -127,6 +128,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   app.add_option("--screenshot", screenshots, "Save the picture of a frame: FRAME:FILE.png (repeatable)");
   app.add_option("--report", options.reportFile, "Write the game's state as JSON at exit");
   CLI::Option* timedemoOption = app.add_option("--timedemo", options.timedemo, "Run a fixed scene and print frame-time statistics");
+  app.add_option("--max-fps", maxFps, "Hold to N frames per second (0: every frame)")->check(CLI::Range(0, 1000));
   app.add_flag("--version", version, "Print the version");
 
   try {
@@ -162,6 +164,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
       return refuse("--frames", frames, "a whole number of frames from 1 to 1000000000 is needed");
     options.frames = frameCount;
   }
+  if (maxFps >= 0) options.maxFps = maxFps;
   if (!options.replayFile.empty() && !options.scriptFile.empty()) return refuse("--replay", "cannot be combined with --script");
   for (const std::string& text : screenshots) {
     ScreenshotRequest request;

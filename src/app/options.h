@@ -34,6 +34,7 @@ struct RunOptions {
   std::vector<ScreenshotRequest> screenshots;
   std::string reportFile;
   std::string timedemo;
+  std::optional<int> maxFps;  // --max-fps: 0 for every frame
 };
 
 // Parses the command line. Returns the exit status to end with at once (0 after --help or

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/frame_pacer.h"
 #include "app/input_trace.h"
 #include "app/report.h"
 #include "app/screenshot.h"
@@ -15,6 +16,7 @@
 #include "core/keyboard_state.h"
 #include "platform/clock.h"
 #include "platform/controller.h"
+#include "platform/display.h"
 #include "platform/gl.h"
 #include "platform/keyboard.h"
 
@@ -186,6 +188,7 @@ FrameHooks sessionHooks() {
   hooks.beforeFrame = beforeFrame;
   hooks.afterFrame = afterFrame;
   hooks.finished = finished;
+  hooks.maxFps = frameRateCap(gSession.options, platform::refreshRate());
   return hooks;
 }
 

@@ -31,6 +31,8 @@ bool displayOpen();
 bool displayHeadless();
 
 void swapBuffers();
+// The refresh rate of the window's display in Hz; 0 when unknown (headless, or not reported).
+int refreshRate();
 void toggleFullscreen();
 bool isFullscreen();
 void setCursorVisible(bool visible);

@@ -146,6 +146,12 @@ void swapBuffers() {
   if (gWindow) SDL_GL_SwapWindow(gWindow);
 }
 
+int refreshRate() {
+  SDL_DisplayMode mode;
+  if (!gWindow || gHeadless || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(gWindow), &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 void toggleFullscreen() {
   if (!gWindow || gHeadless) return;
   if (isFullscreen()) leaveFullscreen();

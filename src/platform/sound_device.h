@@ -6,7 +6,11 @@
 //
 // Without a sound card, or in a headless run, the device opens SDL's silent "dummy" driver: the
 // voices still play, pause and finish in real time, so the game behaves the same, only silently.
+// A headless run given SDL_AUDIODRIVER=disk writes its mix to SDL_DISKAUDIOFILE instead.
+//
+// The mix goes through a master stage (master_stage.h) that keeps it from ever clipping.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -30,6 +34,9 @@ SoundDeviceResult openSoundDevice(bool headless);
 // Halts every voice, frees every sample and closes the mixer.
 void closeSoundDevice();
 bool soundDeviceOpen();
+// Stereo frames the mixer has produced since the device opened: how far the sound has played,
+// in the sound's own time rather than the wall clock's.
+std::uint64_t mixedFrames();
 const char* soundDriverName();  // "" while closed
 
 // Whether the file starts as a RIFF WAVE file; the cheap check made before any sample is created.

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/master_stage.h"
 #include "platform/sound_device.h"
 
 namespace platform {
@@ -15,6 +17,7 @@ namespace {
 constexpr int kMaxSamples = 64;
 constexpr int kMixBufferFrames = 512;  // about 23 ms at 22050 Hz
 constexpr int kMaxPan = 10000;
+constexpr int kFrameBytes = 2 * sizeof(std::int16_t);  // one stereo frame
 
 struct Sample {
   std::string path;
@@ -30,13 +33,28 @@ struct Voice {
 std::array<Sample, kMaxSamples> gSamples;
 std::array<Voice, kSoundVoices> gVoices;
 bool gOpen = false;
+std::atomic<std::uint64_t> gMixedFrames{0};  // written by the mixer thread only
 
 bool validVoice(int voice) { return gOpen && voice >= 0 && voice < kSoundVoices; }
+
+// Runs on the mixer thread after every mix: the master stage, then the count of frames mixed.
+void SDLCALL finishMix(void*, Uint8* stream, int bytes) {
+  applyMasterStage(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / sizeof(std::int16_t));
+  gMixedFrames.fetch_add(std::uint64_t(bytes / kFrameBytes), std::memory_order_relaxed);
+}
+
+// A headless run makes no sound, but may write its mix to a file through SDL's disk driver when
+// the environment asks for that driver.
+const char* headlessDriver() {
+  const char* wanted = SDL_getenv("SDL_AUDIODRIVER");
+  return wanted && std::strcmp(wanted, "disk") == 0 ? "disk" : "dummy";
+}
 
 // Starts SDL audio and the mixer on one driver (nullptr: SDL's own choice, which honours
 // SDL_AUDIODRIVER). Leaves everything closed and the reason in `detail` on failure.
 bool startMixer(const char* driver, std::string& detail) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  gMixedFrames = 0;  // no mixer thread runs while the device is closed
   bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (ok && Mix_OpenAudioDevice(kSoundRate, AUDIO_S16SYS, 2, kMixBufferFrames, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -44,6 +62,7 @@ bool startMixer(const char* driver, std::string& detail) {
   }
   if (!ok) detail = SDL_GetError();
   if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (ok) Mix_SetPostMix(finishMix, nullptr);  // nothing plays before it is in place
   return ok;
 }
 
@@ -83,6 +102,8 @@ int acquireSample(const std::string& path) {
     if (gSamples[i].users > 0) continue;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) return -1;
+    // Converted to the mixer's 16-bit format on loading, so the buffer holds int16 samples.
+    storeWithHeadroom(reinterpret_cast<std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t));
     gSamples[i] = {path, chunk, 1};
     return i;
   }
@@ -102,8 +123,8 @@ void releaseSample(int sample) {
 SoundDeviceResult openSoundDevice(bool headless) {
   closeSoundDevice();
   SoundDeviceResult result;
-  bool ok = !headless && startMixer(nullptr, result.detail);
-  // No usable device (or a headless run): the game runs silent on the dummy driver.
+  bool ok = startMixer(headless ? headlessDriver() : nullptr, result.detail);
+  // No usable device: the game runs silent on the dummy driver.
   if (!ok) ok = startMixer("dummy", result.detail);
   if (!ok) return result;
   if (Mix_AllocateChannels(kSoundVoices) < kSoundVoices) {
@@ -125,6 +146,8 @@ void closeSoundDevice() {
 }
 
 bool soundDeviceOpen() { return gOpen; }
+
+std::uint64_t mixedFrames() { return gMixedFrames.load(std::memory_order_relaxed); }
 
 const char* soundDriverName() {
   const char* name = gOpen ? SDL_GetCurrentAudioDriver() : nullptr;

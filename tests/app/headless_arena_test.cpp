@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "support/picture.h"
 #include "support/run_game.h"
 
 namespace {

@@ -4,12 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "audio/sound_playback.h"
@@ -18,8 +16,6 @@
 #include "sound_test_support.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 struct MixCase {
   const char* name;
@@ -83,8 +79,10 @@ TEST_P(SoundMixing, APlacedEffectIsLouderOnItsSide) {
   audio::soundSettings.reversePanning = c.reversed;
   audio::setListener(500.0f, 40.0f);
   audio::placeSound(id, c.x, 40.0f, audio::SoundCurve::Near);
+  const std::uint64_t started = platform::mixedFrames();
   audio::playPlaced(id);
-  for (int i = 0; i < 300 && audio::isSoundPlaying(id); ++i) std::this_thread::sleep_for(10ms);
+  // The whole 0.3 s sound and a little more: it has finished and its last buffer is written.
+  ASSERT_TRUE(audiotest::waitForMixedFrames(started, audiotest::framesOf(0.4)));
   ASSERT_FALSE(audio::isSoundPlaying(id));
   audio::releaseSounds();  // closing the device flushes the file
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "audio/music.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
@@ -16,7 +13,6 @@ namespace {
 using audio::SoundCurve;
 using audio::SoundId;
 using audio::soundSettings;
-using namespace std::chrono_literals;
 
 class SoundPlaybackTest : public audiotest::SoundTest {
  protected:
@@ -168,19 +164,10 @@ TEST_F(SoundPlaybackTest, LevelMusicRunsOnFromLevelToLevelAndRestartsAfterABossL
   EXPECT_GT(platform::sampleMemory(), levelTrack);  // the level track was loaded again
 }
 
-// Time until a playing sound ends on its own (the dummy driver plays in real time).
-double secondsUntilFinished(SoundId id) {
-  auto start = std::chrono::steady_clock::now();
-  while (audio::isSoundPlaying(id) && std::chrono::steady_clock::now() - start < 10s) {
-    std::this_thread::sleep_for(10ms);
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 struct ResumeCase {
   const char* name;
   bool rewind;
-  double minSeconds;  // how long the rest of the 2.4 s sound must still play
+  double minSeconds;  // how much of the 2.4 s sound must still play, in mixed sound time
   double maxSeconds;
 };
 
@@ -191,22 +178,26 @@ TEST_P(SoundResume, AStoppedSoundContinuesWhereItWasUnlessRewound) {
   writeSound("Sounds/tone.wav", 2.4);
   SoundId id = audio::createSound("Sounds/tone.wav", true);
   audio::placeSound(id, 0.0f, 0.0f, SoundCurve::Near);
+  const std::uint64_t started = platform::mixedFrames();
   audio::playPlaced(id);
-  std::this_thread::sleep_for(1600ms);
+  ASSERT_TRUE(audiotest::waitForMixedFrames(started, audiotest::framesOf(1.6)));
   audio::stopSound(id);
-  std::this_thread::sleep_for(1000ms);  // longer than the rest: a stop that lost its place ends here
+  // Longer than the rest of the sound: a stop that lost its place would have ended it by now.
+  ASSERT_TRUE(audiotest::waitForMixedFrames(platform::mixedFrames(), audiotest::framesOf(1.0)));
   EXPECT_FALSE(audio::isSoundPlaying(id));
   if (c.rewind) audio::rewindSound(id);
   audio::resumePlaced(id);
   ASSERT_TRUE(audio::isSoundPlaying(id));
-  double rest = secondsUntilFinished(id);
+  const double rest = double(audiotest::framesUntilSilent(id)) / platform::kSoundRate;
   EXPECT_GT(rest, c.minSeconds);
   EXPECT_LT(rest, c.maxSeconds);
 }
 
+// The rest after a resume is about 0.8 s; a rewound sound plays all its 2.4 s again, less at most
+// a mix buffer at each end of the count.
 INSTANTIATE_TEST_SUITE_P(SoundStops, SoundResume,
                          ::testing::Values(ResumeCase{"Resumed", false, 0.5, 1.6},
-                                           ResumeCase{"Rewound", true, 1.6, 9.0}),
+                                           ResumeCase{"Rewound", true, 2.3, 6.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "sound_test_support.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "audio/music.h"
 #include "audio/sound_catalogue.h"
@@ -9,9 +11,27 @@
 #include "audio/sound_settings.h"
 #include "audio/sound_table.h"
 #include "platform/data_files.h"
+#include "platform/sound_device.h"
 
 namespace audiotest {
 namespace {
+
+using namespace std::chrono_literals;
+
+// Far longer than any sound of the tests, even on a loaded machine: it only ends a wait whose
+// mixer stopped.
+constexpr auto kGuard = 60s;
+
+// Polls until `done` holds or the guard runs out.
+template <typename Condition>
+bool pollUntil(Condition done) {
+  const auto giveUp = std::chrono::steady_clock::now() + kGuard;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
 
 std::filesystem::path scratchRoot() {
   const char* tmp = std::getenv("VS_TEST_TMP");
@@ -19,6 +39,18 @@ std::filesystem::path scratchRoot() {
 }
 
 }  // namespace
+
+std::uint64_t framesOf(double seconds) { return std::uint64_t(seconds * platform::kSoundRate); }
+
+bool waitForMixedFrames(std::uint64_t since, std::uint64_t frames) {
+  return pollUntil([&] { return platform::mixedFrames() >= since + frames; });
+}
+
+std::uint64_t framesUntilSilent(audio::SoundId id) {
+  const std::uint64_t start = platform::mixedFrames();
+  pollUntil([&] { return !audio::isSoundPlaying(id); });
+  return platform::mixedFrames() - start;
+}
 
 void SoundTest::SetUp() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();

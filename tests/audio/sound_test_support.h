@@ -3,14 +3,26 @@
 // test its own data directory and a freshly opened (silent) sound device.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "audio/sound_table.h"
 #include "catalogue_files.h"
 #include "wav_writer.h"
 
 namespace audiotest {
+
+// Sound time, counted in the stereo frames the mixer produces (every driver, the silent dummy one
+// included, mixes in real time): tests wait on these counts, never on the wall clock, and only a
+// generous guard ends a wait whose mixer has stopped.
+std::uint64_t framesOf(double seconds);
+// Waits until the mixer has produced `frames` more frames than it had at `since`; false when the
+// guard ran out first.
+bool waitForMixedFrames(std::uint64_t since, std::uint64_t frames);
+// The frames mixed from now until the sound stops playing (or the guard runs out).
+std::uint64_t framesUntilSilent(audio::SoundId id);
 
 class SoundTest : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/picture.h"
 #include "support/run_game.h"
 #include "support/x_session.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/icon.h"
+#include "support/picture.h"
 #include "support/run_game.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/picture.h"
 #include "support/run_game.h"
 
 namespace {

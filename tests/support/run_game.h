@@ -1,7 +1,6 @@
 #pragma once
 // Runs the built game (the VS_GAME environment variable) as a child process for end-to-end tests.
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,10 +18,3 @@ std::string scratchDir(const std::string& name);
 nlohmann::json readJson(const std::string& path);
 // Width and height of a PNG file; false when it is not a readable PNG.
 bool pngSize(const std::string& path, int& width, int& height);
-
-// A PNG file's pixels as 8-bit RGB rows, top row first.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-};
-bool readPicture(const std::string& path, Picture& picture);
