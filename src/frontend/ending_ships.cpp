@@ -92,9 +92,8 @@ void trailExhaust(Ship& ship, double step) {
   ship.exhaustTimer = int(ship.exhaustTimer + step);
   if (ship.exhaustTimer < kExhaustPeriod) return;
   ship.exhaustTimer -= kExhaustPeriod;
-  // Behind the ship, against its course, at the model's scale.
-  const float behind = ship.exhaustOffset / 100.0f * kModelScale;
-  const Vec3 at = ship.position - normalize(ship.velocity) * behind;
+  // At the tail of the enlarged hull, against its course.
+  const Vec3 at = ship.position - normalize(ship.velocity) * (ship.radius * kModelScale);
   emitPuff(gParticles, at, Vec3(), 0.3f, 0.1f, 0.6f, 0.2f, 1.0f, 0.3f, 4.0f, 0.6f, 0.7f, 14, true, false);
 }
 

@@ -1,6 +1,7 @@
 // Where a finished Survival run enters "Best Killers" and "Best Escape Artists".
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "frontend/survival_result_ranking.h"
@@ -31,6 +32,8 @@ struct RankingCase {
   int killerPlace;
   int escapePlace;
 };
+
+void PrintTo(const RankingCase& c, std::ostream* out) { *out << c.what; }
 
 class Ranking : public ::testing::TestWithParam<RankingCase> {};
 

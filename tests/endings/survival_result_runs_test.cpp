@@ -20,17 +20,27 @@
 namespace {
 
 constexpr int kSpace = 57, kEnter = 28, kRight = 205, kA = 30, kC = 46, kE = 18;
-constexpr long kSurvivalCap = 20000;  // frames of 100 ms: over half an hour of play
+constexpr long kSurvivalCap = 3000;  // frames of 100 ms: five minutes of play
 
 bool haveData() {
   const char* dir = std::getenv("VS_DATA_DIR");
   return dir && std::filesystem::exists(std::filesystem::path(dir) / "Pics");
 }
 
+// Lists of ten entries with no kills and no time: any run that lasts a moment makes the escape
+// artists, none with no kills makes the killers.
+void writeEmptyLists(const std::string& saveDir) {
+  HighScores empty;
+  for (HighScoreEntry& entry : empty.killers) setHighScoreName(entry, "Nobody");
+  for (HighScoreEntry& entry : empty.escapeArtists) setHighScoreName(entry, "Nobody");
+  std::ofstream(saveDir + "/misc.z") << formatHighScores(empty);
+}
+
 // Starts a Hard Survival game on Earth, dismisses the briefing and waits, doing nothing, until
-// the result screen is up. Returns the save directory.
+// the result screen is up. Returns the save directory, which starts with empty lists.
 std::string loseHardSurvivalGame(const std::string& name) {
   const std::string saveDir = scratchDir(name);
+  writeEmptyLists(saveDir);
   scenes::startGame({256, 192, 100, saveDir});
   QuickStart start;
   start.survival = true;
@@ -59,8 +69,10 @@ TEST(SurvivalResultRun, TheNamedRunIsWrittenToTheListsWhenExitLeavesForTheMenu) 
   const CurrentGame game = currentGame();
   EXPECT_GT(game.survivalSeconds, 0.0f);
   const RunPlaces places = gSurvivalResult.places;
-  // The shipped lists are marks a first run beats.
-  ASSERT_TRUE(places.onAnyList());
+  // Doing nothing kills nobody: the run makes only the escape artists.
+  EXPECT_EQ(game.score, 0);
+  EXPECT_EQ(places.escape, 0);
+  EXPECT_EQ(places.killer, kNoPlace);
   EXPECT_FALSE(gSurvivalResult.nameDone);
 
   for (int key : {kA, kC, kE, kEnter}) scenes::tapKey(key);
@@ -71,16 +83,13 @@ TEST(SurvivalResultRun, TheNamedRunIsWrittenToTheListsWhenExitLeavesForTheMenu) 
   ASSERT_EQ(gShell.screen, MainMenu);
 
   const HighScores written = readListsFile(saveDir);
-  auto expectRun = [&](const HighScoreList& list, int place) {
-    if (place >= kNoPlace) return;
-    const HighScoreEntry& entry = list[std::size_t(place)];
-    EXPECT_STREQ(entry.name.data(), "ace");
-    EXPECT_EQ(entry.kills, game.score);
-    EXPECT_NEAR(entry.time, game.survivalSeconds, 1e-3);
-    EXPECT_EQ(entry.side, int(Earth));
-  };
-  expectRun(written.escapeArtists, places.escape);
-  expectRun(written.killers, places.killer);
+  const HighScoreEntry& entry = written.escapeArtists[0];
+  EXPECT_STREQ(entry.name.data(), "ace");
+  EXPECT_EQ(entry.kills, 0);
+  EXPECT_NEAR(entry.time, game.survivalSeconds, 1e-3);
+  EXPECT_EQ(entry.side, int(Earth));
+  EXPECT_STREQ(written.escapeArtists[1].name.data(), "Nobody");
+  for (const HighScoreEntry& killer : written.killers) EXPECT_STREQ(killer.name.data(), "Nobody");
 }
 
 TEST(SurvivalResultRun, TryAgainByTheKeysStartsANewSurvivalGameOfTheSameSideAndDifficulty) {
