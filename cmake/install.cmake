@@ -12,8 +12,8 @@ set(VS_APP_ID io.github.voidsentry.VoidSentry)
 # The date of the release named by the project's version (AppStream and the manual page).
 set(VS_RELEASE_DATE 2026-12-17)
 # Only the window code names the class; a definition on the whole library would recompile all of it.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/display_sdl.cpp PROPERTIES
-                            COMPILE_DEFINITIONS VS_APP_ID="${VS_APP_ID}")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/display_sdl.cpp TARGET_DIRECTORY vs_game
+                            PROPERTIES COMPILE_DEFINITIONS VS_APP_ID="${VS_APP_ID}")
 
 set(VS_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
 configure_file(${CMAKE_SOURCE_DIR}/dist/void-sentry.desktop.in ${VS_DIST_DIR}/${VS_APP_ID}.desktop @ONLY)

@@ -113,7 +113,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   app.add_flag("--windowed", windowed, "Play in a resizable 1024x768 window");
   app.add_flag("--fullscreen", fullscreen, "Play on the whole desktop (the default)");
   app.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
-  app.add_option("--data", options.dataDir, "Data directory holding Pics/, Sounds/ and Save/ (default: $VOID_SENTRY_DATA, the installed data, the working directory)");
+  app.add_option("--data", options.dataDir, "Data directory holding Pics/, Sounds/ and Save/");
   CLI::Option* missionOption = app.add_option("--mission", mission, "Start a mission at once: SIDE:LEVEL[:DIFFICULTY]");
   CLI::Option* survivalOption = app.add_option("--survival", survival, "Start a Survival game at once: SIDE[:DIFFICULTY]");
   app.add_flag("--headless", options.headless, "No window and no sound (a GL context without a display)");
