@@ -67,16 +67,20 @@ void setWindowIcon(SDL_Window* window) {
 
 // A window manager resizes a window that asks for the full screen; without one nothing does,
 // and the window would keep its size while SDL reports the desktop's, so the picture was drawn
-// cropped. The window is therefore laid over the whole display first (taken at once where no
-// manager intervenes), and given its windowed size back, centred, when it leaves.
-bool enterFullscreen() {
-  if (!(SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN)) SDL_GetWindowSize(gWindow, &gWindowedWidth, &gWindowedHeight);
+// cropped. A full-screen window is therefore always laid over the whole display itself (taken at
+// once where no manager intervenes), and given its windowed size back, centred, when it leaves.
+SDL_Rect fullscreenPlace(int display) {
   SDL_Rect bounds;
-  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(gWindow), &bounds) == 0) {
-    SDL_SetWindowPosition(gWindow, bounds.x, bounds.y);
-    SDL_SetWindowSize(gWindow, bounds.w, bounds.h);
-  }
-  return SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  if (SDL_GetDisplayBounds(display, &bounds) == 0) return bounds;
+  return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), gWindowedWidth, gWindowedHeight};
+}
+
+void enterFullscreen() {
+  SDL_GetWindowSize(gWindow, &gWindowedWidth, &gWindowedHeight);
+  SDL_Rect place = fullscreenPlace(SDL_GetWindowDisplayIndex(gWindow));
+  SDL_SetWindowPosition(gWindow, place.x, place.y);
+  SDL_SetWindowSize(gWindow, place.w, place.h);
+  SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void leaveFullscreen() {
@@ -110,13 +114,18 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   // even after the window is destroyed, so nothing it allocated outlives its code.
   if (!gLibraryHeld) gLibraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
 
-  // A real window opens hidden, so that it is first shown at its full-screen size.
+  gWindowedWidth = config.width;
+  gWindowedHeight = config.height;
+  SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), config.width, config.height};
   Uint32 flags = SDL_WINDOW_OPENGL;
-  if (!gHeadless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
-  gWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             config.width, config.height, flags);
-  if (!gWindow) return failWith(DisplayFailure::Window);
-  if (!gHeadless && config.fullscreen && !enterFullscreen()) return failWith(DisplayFailure::FullscreenMode);
+  if (!gHeadless) flags |= SDL_WINDOW_RESIZABLE;
+  const bool fullscreen = !gHeadless && config.fullscreen;
+  if (fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    place = fullscreenPlace(0);  // where a centred window would open
+  }
+  gWindow = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
+  if (!gWindow) return failWith(fullscreen ? DisplayFailure::FullscreenMode : DisplayFailure::Window);
   gContext = SDL_GL_CreateContext(gWindow);
   if (!gContext) return failWith(DisplayFailure::Context);
   if (SDL_GL_MakeCurrent(gWindow, gContext) != 0) return failWith(DisplayFailure::MakeCurrent);
@@ -124,7 +133,6 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   setMessageBoxesEnabled(!gHeadless);
   if (!gHeadless) {
     setWindowIcon(gWindow);
-    SDL_ShowWindow(gWindow);
     SDL_RaiseWindow(gWindow);
   }
   return {};

@@ -6,7 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
+
+#include "support/run_game.h"
 
 using namespace std::chrono_literals;
 
@@ -51,13 +54,23 @@ bool XSession::fail(const std::string& reason) {
 bool XSession::start(int width, int height, bool windowManager) {
   for (const char* tool : {"Xvfb", "xdotool", "xprop", "import", windowManager ? "openbox" : "true"})
     if (shellStatus(std::string("command -v ") + tool + " >/dev/null") != 0) return fail(std::string(tool) + " is not installed");
-  display_ = ":" + std::to_string(50 + getpid() % 200);
-  // Without -noreset the server resets when its last client leaves (a readiness probe), and a
-  // program connecting during that reset finds no display.
-  spawn("Xvfb " + display_ + " -screen 0 " + std::to_string(width) + "x" + std::to_string(height) +
-        "x24 -nolisten tcp -noreset >/dev/null 2>&1");
+  // Xvfb picks a free display itself and writes its number, so tests running side by side never
+  // share one. Without -noreset the server resets when its last client leaves (a readiness probe),
+  // and a program connecting during that reset finds no display.
+  const std::string numberFile = scratchDir("x-session") + "/display";
+  spawn("Xvfb -displayfd 3 -screen 0 " + std::to_string(width) + "x" + std::to_string(height) +
+        "x24 -nolisten tcp -noreset 3>" + numberFile + " >/dev/null 2>&1");
+  auto readDisplay = [&] {
+    std::ifstream in(numberFile);
+    std::string number;
+    // The number is complete once its line has ended.
+    if (!std::getline(in, number) || in.eof() || number.empty()) return false;
+    display_ = ":" + number;
+    return true;
+  };
+  if (!waitUntil(readDisplay, 20s)) return fail("Xvfb could not start");
   if (!waitUntil([&] { return shellStatus(on("xdotool getmouselocation >/dev/null 2>&1")) == 0; }, 10s))
-    return fail("Xvfb could not start on " + display_);
+    return fail("Xvfb does not answer on " + display_);
   if (!windowManager) return true;
   spawn(on("openbox --sm-disable >/dev/null 2>&1"));
   // The manager is in charge once it has announced itself on the root window.
