@@ -56,12 +56,12 @@ awk -v last="$frames" 'BEGIN {
 
 runs=()
 if [[ $# -gt 0 ]]; then
-  for spec in "$@"; do
-    if [[ ! $spec =~ ^(earth|vudariian|blackfaith|lords|[0-3]):([1-9]|1[0-4]|survival):(easy|medium|hard)$ ]]; then
-      echo "campaign_matrix: not a run: $spec (SIDE:LEVEL:DIFFICULTY, LEVEL 1..14 or survival)" >&2
+  for run in "$@"; do
+    if [[ ! $run =~ ^(earth|vudariian|blackfaith|lords|[0-3]):([1-9]|1[0-4]|survival):(easy|medium|hard)$ ]]; then
+      echo "campaign_matrix: not a run: $run (SIDE:LEVEL:DIFFICULTY, LEVEL 1..14 or survival)" >&2
       exit 2
     fi
-    runs+=("$spec")
+    runs+=("$run")
   done
 else
   for side in earth vudariian blackfaith lords; do
@@ -99,10 +99,10 @@ EOF
 
 # One run: plays it and prints its line; a crash also leaves a marker file.
 run_one() {
-  local spec=$1 side level difficulty quick name
-  IFS=: read -r side level difficulty <<<"$spec"
-  if [[ $level = survival ]]; then quick=(--survival "$side:$difficulty"); else quick=(--mission "$spec"); fi
-  name=${spec//:/-}
+  local run=$1 side level difficulty quick name
+  IFS=: read -r side level difficulty <<<"$run"
+  if [[ $level = survival ]]; then quick=(--survival "$side:$difficulty"); else quick=(--mission "$run"); fi
+  name=${run//:/-}
   local report=$work/$name.json output=$work/$name.out
   local start end status=0
   start=$(date +%s.%N)

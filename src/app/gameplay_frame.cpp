@@ -195,17 +195,6 @@ void runSurvivalClock(double step) {
             seconds % 10);
 }
 
-ParticleArt particleArt() {
-  ParticleArt art;
-  art.particle = gArt.particle.name;
-  art.emission = gArt.emission.name;
-  art.wideShot = gArt.wideShot.name;
-  art.sphere = gArt.sphere.name;
-  art.ring = gArt.ring.name;
-  art.fonts = &gameFonts();
-  return art;
-}
-
 // The frame's start: the listener, the mission's end, input, the briefing and the player
 // controller. False when the frame ends early.
 bool startFrame() {
@@ -310,7 +299,7 @@ void gameplayFrame() {
   }
   {
     ScopedTimer draw(gFrameTiming.frameDrawUs);
-    drawParticles(gParticles, particleArt());
+    drawParticles(gParticles, sharedParticleArt());
   }
   {
     ScopedTimer sim(gFrameTiming.frameSimUs);

@@ -91,18 +91,18 @@ void explodeSpaceport() {
   gPlay.screenFlash = kExplosionFlash;
 }
 
-// Step 3 of the scene: the body, the ships and the particles, by side.
+// The scene itself: the body, the ships and the particles, by side.
 void drawScene(int race, double step) {
   const float clock = gEnding.sceneClock;
   if (race == Vudariian) {
     if (clock < kExplosionTime) drawBody(race, step);
-    drawParticles(gParticles, stageParticleArt());
+    drawParticles(gParticles, sharedParticleArt());
     return;
   }
   if (race == LordsOfPolis && clock >= kLordsFleetTime) return;
   drawBody(race, step);
   flyEndingShips(gShips, race, step);
-  if (race == Earth) drawParticles(gParticles, stageParticleArt());
+  if (race == Earth) drawParticles(gParticles, sharedParticleArt());
 }
 
 void drawLine() {
@@ -151,7 +151,7 @@ void finishBySide(int race, double step) {
   }
 }
 
-// Step 4: the text light, the line, the side's finish and the explosion's flash.
+// Over the scene: the text light, the line, the side's finish and the explosion's flash.
 void drawOverlay(int race, double step) {
   static const GLfloat kTextLight[4] = {3, 15, 35, 1};
   setLightPosition(GL_LIGHT0, kTextLight);

@@ -1,9 +1,7 @@
 #include "frontend/ending_stage.h"
 
-#include "assets/font.h"
 #include "core/render_state.h"
 #include "platform/gl.h"
-#include "render/shared_art.h"
 
 namespace {
 
@@ -18,13 +16,3 @@ void beginStageFrame() {
   gluLookAt(0, 0, kEyeDistance, 0, 0, 0, 0, 1, 0);
 }
 
-ParticleArt stageParticleArt() {
-  ParticleArt art;
-  art.particle = gArt.particle.name;
-  art.emission = gArt.emission.name;
-  art.wideShot = gArt.wideShot.name;
-  art.sphere = gArt.sphere.name;
-  art.ring = gArt.ring.name;
-  art.fonts = &gameFonts();
-  return art;
-}

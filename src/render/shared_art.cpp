@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/font.h"
 #include "render/primitives.h"
 
 SharedArt gArt;
@@ -223,4 +224,15 @@ void loadSky(int n) {
   char path[32];
   std::snprintf(path, sizeof path, "Pics/B%d.jpg", n);
   loadJpegTexture(gArt.sky, path);
+}
+
+ParticleArt sharedParticleArt() {
+  ParticleArt art;
+  art.particle = gArt.particle.name;
+  art.emission = gArt.emission.name;
+  art.wideShot = gArt.wideShot.name;
+  art.sphere = gArt.sphere.name;
+  art.ring = gArt.ring.name;
+  art.fonts = &gameFonts();
+  return art;
 }

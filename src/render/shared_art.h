@@ -7,6 +7,7 @@
 #include "assets/md2_model.h"
 #include "assets/texture.h"
 #include "platform/gl.h"
+#include "render/particles.h"
 
 inline constexpr int kShipModels = 8;   // earth_main, temp1, eagle, wasp, avenger, earth2, merg, flipper
 inline constexpr int kRockVariants = 4;
@@ -62,3 +63,6 @@ void loadSideOverlays(int race);
 void releaseSharedArt();
 // Replaces the sky texture with "Pics/B<n>.jpg".
 void loadSky(int n);
+
+// The sprites and font the particle drawer uses, from the shared art.
+ParticleArt sharedParticleArt();
