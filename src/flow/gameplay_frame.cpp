@@ -20,6 +20,8 @@
 #include "flow/gameplay_state.h"
 #include "flow/level_loading.h"
 #include "frontend/briefing.h"
+#include "frontend/menu_stack.h"
+#include "frontend/pause_menu.h"
 #include "hud/hud_frame.h"
 #include "hud/hud_status.h"
 #include "hud/objective_arrow.h"
@@ -217,7 +219,9 @@ bool startFrame() {
   gPlay.unscaledStep = gFrameClock.frameStep;
   if (!handleMissionEnd(gFrameClock.frameStep)) return false;
   pollInput();
-  checkBriefingDismissal();
+  // Menus take the input first; while one has the focus the flight controls get none.
+  checkPauseRequest();
+  if (checkBriefingDismissal().openShipAbilities) openPauseMenu(ShipAbilitiesPausePage);
   playerController(gPlayer);
   return true;
 }
@@ -273,7 +277,10 @@ void drawHud() {
   drawHudFrame();
   drawHudStatus();
   drawObjectiveArrow();
-  if (gPlay.paused) drawPausePointer();
+  if (gPlay.paused) {
+    runFocusedMenuPage(gMenuStack);
+    drawPausePointer();
+  }
   if (gInputSettings.controlType == 1) drawAimPointer();
   leaveOverlay();
 }
@@ -285,7 +292,8 @@ void drawOverlay() {
   enterOverlay();
   drawMessages();
   runSurvivalClock(gFrameClock.frameStep);
-  if (briefingUp(gMission)) drawBriefing();
+  // Paused during the briefing, the menu shows it on its first page; closing returns to it.
+  if (briefingUp(gMission) && !gPlay.paused) drawBriefing();
   leaveOverlay();
 }
 

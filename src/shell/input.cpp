@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "combat/player_ship.h"
 #include "flow/gameplay_state.h"
@@ -20,6 +21,10 @@ unsigned char gRawKeyboard[256] = {};
 namespace {
 
 bool gKeyboardReady = false;
+
+// A focus loss waits here from its event until the next poll, which makes it this frame's.
+bool gFocusLostPending = false;
+bool gFocusLostThisFrame = false;
 
 // Keys and controller buttons whose press was consumed: they read as up until released.
 bool gConsumedKeys[256] = {};
@@ -79,6 +84,9 @@ void handleWindowEvent(const platform::Event& event) {
     case platform::EventKind::Activation:
       gShell.windowActive = event.active;
       return;
+    case platform::EventKind::FocusLost:
+      gFocusLostPending = true;
+      return;
     case platform::EventKind::Quit:
       postQuitMessage();
       return;
@@ -125,6 +133,7 @@ void pollKeyboard() {
 }
 
 void pollInput() {
+  gFocusLostThisFrame = std::exchange(gFocusLostPending, false);
   pollController();
   pollKeyboard();
   gKeyboard.update(gRawKeyboard);
@@ -140,6 +149,8 @@ void consumeHeldInput() {
   gMouse.rightDown = false;
   gMouse.middleDown = false;
 }
+
+bool focusLostThisFrame() { return gFocusLostThisFrame; }
 
 bool takeLeftClick() { return takeClick(gMouse.leftDown, gMouse.leftLatch); }
 bool takeRightClick() { return takeClick(gMouse.rightDown, gMouse.rightLatch); }

@@ -55,6 +55,9 @@ void pollInput();
 // now reads as up, from this frame on, until it has been released; only a new press acts again.
 void consumeHeldInput();
 
+// The window lost the input focus since the previous poll (a running mission pauses).
+bool focusLostThisFrame();
+
 // Consumes a click of the left, right or middle button; true once per press.
 bool takeLeftClick();
 bool takeRightClick();

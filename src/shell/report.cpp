@@ -9,7 +9,10 @@
 #include "combat/ship.h"
 #include "flow/current_game.h"
 #include "frontend/main_menu.h"
+#include "frontend/menu_stack.h"
+#include "frontend/pause_menu.h"
 #include "missions/mission.h"
+#include "persist/settings.h"
 #include "render/fade.h"
 #include "render/particles.h"
 #include "shell/controller_state.h"
@@ -142,6 +145,36 @@ nlohmann::json slotsJson() {
   return slots;
 }
 
+// The pause menu: whether it is open, its page, the item hovered (9 for none), the key binding
+// awaiting a new key (-1 for none) and the page control highlighted (-1 for none).
+nlohmann::json pauseJson() {
+  const PauseMenu& menu = gPauseMenu;
+  const MenuPageRecord* focused = focusedMenuPage(gMenuStack);
+  return {{"open", openMenuPages(gMenuStack) > 0},
+          {"focus", focused ? focused->name : ""},
+          {"page", menu.page},
+          {"hovered", menu.hovered},
+          {"selectedBinding", menu.selectedBinding},
+          {"actionKeys", menu.actionKeysShown},
+          {"control", menu.shown.control}};
+}
+
+// The player's settings as the game holds them (what the settings file receives).
+nlohmann::json settingsJson() {
+  const Settings settings = captureSettings();
+  const ActionKeys& keys = settings.actionKeys;
+  const audio::SoundSettings& sound = settings.sound;
+  return {{"controlType", settings.controlType},
+          {"rotationSpeed", settings.rotationSpeed},
+          {"movementKeys", {{"forward", settings.movementKeys[0]}, {"back", settings.movementKeys[1]},
+                            {"left", settings.movementKeys[2]}, {"right", settings.movementKeys[3]}}},
+          {"actionKeys", {{"fire", keys.fire}, {"secondary", keys.secondary}, {"bonusChange", keys.bonusChange},
+                          {"pause", keys.pause}}},
+          {"sound", {{"musicOn", sound.musicOn}, {"musicVolume", sound.musicVolume}, {"effectsOn", sound.effectsOn},
+                     {"effectsVolume", sound.effectsVolume}, {"engineEffects", sound.engineEffects},
+                     {"reversePanning", sound.reversePanning}}}};
+}
+
 }  // namespace
 
 nlohmann::json buildReport(long frames, const InputTrace& trace) {
@@ -153,6 +186,8 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
       {"game", gameJson()},
       {"menu", menuJson()},
       {"slots", slotsJson()},
+      {"pause", pauseJson()},
+      {"settings", settingsJson()},
       {"mission", missionJson()},
       {"player", playerJson()},
       {"ships", shipsJson()},
