@@ -147,13 +147,14 @@ bool readMenuInput() {
     menu.pageNavigation.focus = -1;
   }
   const bool inPage = menu.pageNavigation.focus >= 0;
-  const int itemStep = inPage ? 0 : verticalStep(input);
+  // While a new key is awaited the keyboard belongs to it: only Escape or B acts.
+  const int itemStep = inPage || waiting ? 0 : verticalStep(input);
   menu.hovered = navigateItems(menu.navigation, mouseItem, itemStep, {0, kPauseItems - 1}, gMouse);
   if (inPage || menu.hovered < 0) menu.hovered = kNoPauseItem;
   menu.shown = inPage ? PageTarget{control, ControlPart::Whole} : mouseTarget;
 
   if (inPage) pageKeys(page, input, control);
-  else columnKeys(page, input);
+  else if (!waiting) columnKeys(page, input);
   mouseClick(page, mouseItem, mouseTarget);
   return inPage && input.back;
 }
