@@ -28,6 +28,8 @@
 #include "core/render_state.h"
 #include "core/screens.h"
 #include "frontend/briefing.h"
+#include "frontend/menu_stack.h"
+#include "frontend/pause_menu.h"
 #include "hud/hud_frame.h"
 #include "hud/hud_status.h"
 #include "hud/objective_arrow.h"
@@ -203,7 +205,9 @@ bool startFrame() {
   gPlay.unscaledStep = gFrameClock.frameStep;
   if (!handleMissionEnd(gFrameClock.frameStep)) return false;
   pollInput();
-  checkBriefingDismissal();
+  // Menus take the input first; while one has the focus the flight controls get none.
+  checkPauseRequest();
+  if (checkBriefingDismissal().openShipAbilities) openPauseMenu(ShipAbilitiesPausePage);
   playerController(gPlayer);
   return true;
 }
@@ -259,7 +263,10 @@ void drawHud() {
   drawHudFrame();
   drawHudStatus();
   drawObjectiveArrow();
-  if (gPlay.paused) drawPausePointer();
+  if (gPlay.paused) {
+    runFocusedMenuPage(gMenuStack);
+    drawPausePointer();
+  }
   if (gInputSettings.controlType == 1) drawAimPointer();
   leaveOverlay();
 }
@@ -271,7 +278,8 @@ void drawOverlay() {
   enterOverlay();
   drawMessages();
   runSurvivalClock(gFrameClock.frameStep);
-  if (briefingUp(gMission)) drawBriefing();
+  // Paused during the briefing, the menu shows it on its first page; closing returns to it.
+  if (briefingUp(gMission) && !gPlay.paused) drawBriefing();
   leaveOverlay();
 }
 

@@ -19,8 +19,11 @@
 #include "frontend/credits_scene.h"
 #include "frontend/ending_scene.h"
 #include "frontend/main_menu.h"
+#include "frontend/menu_stack.h"
+#include "frontend/pause_menu.h"
 #include "frontend/survival_result.h"
 #include "frontend/survival_result_name.h"
+#include "persist/settings.h"
 #include "render/particles.h"
 
 namespace {
@@ -161,6 +164,36 @@ nlohmann::json endScreensJson() {
             {"name", std::string(gSurvivalName.view())}}}};
 }
 
+// The pause menu: whether it is open, its page, the item hovered (9 for none), the key binding
+// awaiting a new key (-1 for none) and the page control highlighted (-1 for none).
+nlohmann::json pauseJson() {
+  const PauseMenu& menu = gPauseMenu;
+  const MenuPageRecord* focused = focusedMenuPage(gMenuStack);
+  return {{"open", openMenuPages(gMenuStack) > 0},
+          {"focus", focused ? focused->name : ""},
+          {"page", menu.page},
+          {"hovered", menu.hovered},
+          {"selectedBinding", menu.selectedBinding},
+          {"actionKeys", menu.actionKeysShown},
+          {"control", menu.shown.control}};
+}
+
+// The player's settings as the game holds them (what the settings file receives).
+nlohmann::json settingsJson() {
+  const Settings settings = captureSettings();
+  const ActionKeys& keys = settings.actionKeys;
+  const audio::SoundSettings& sound = settings.sound;
+  return {{"controlType", settings.controlType},
+          {"rotationSpeed", settings.rotationSpeed},
+          {"movementKeys", {{"forward", settings.movementKeys[0]}, {"back", settings.movementKeys[1]},
+                            {"left", settings.movementKeys[2]}, {"right", settings.movementKeys[3]}}},
+          {"actionKeys", {{"fire", keys.fire}, {"secondary", keys.secondary}, {"bonusChange", keys.bonusChange},
+                          {"pause", keys.pause}}},
+          {"sound", {{"musicOn", sound.musicOn}, {"musicVolume", sound.musicVolume}, {"effectsOn", sound.effectsOn},
+                     {"effectsVolume", sound.effectsVolume}, {"engineEffects", sound.engineEffects},
+                     {"reversePanning", sound.reversePanning}}}};
+}
+
 }  // namespace
 
 nlohmann::json buildReport(long frames, const InputTrace& trace) {
@@ -172,6 +205,8 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
       {"game", gameJson()},
       {"menu", menuJson()},
       {"slots", slotsJson()},
+      {"pause", pauseJson()},
+      {"settings", settingsJson()},
       {"mission", missionJson()},
       {"player", playerJson()},
       {"ships", shipsJson()},

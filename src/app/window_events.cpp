@@ -39,6 +39,9 @@ void handleWindowEvent(const platform::Event& event) {
     case platform::EventKind::Activation:
       gShell.windowActive = event.active;
       return;
+    case platform::EventKind::FocusLost:
+      noteFocusLost();
+      return;
     case platform::EventKind::Quit:
       postQuitMessage();
       return;

@@ -6,10 +6,8 @@
 #include "audio/sound_settings.h"
 #include "combat/damage.h"
 #include "combat/weapons.h"
-#include "core/controller_state.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
-#include "core/fade.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
 #include "core/input.h"
@@ -18,9 +16,6 @@
 #include "render/particles.h"
 
 namespace {
-
-constexpr int kKeyEscape = 1;
-constexpr int kControllerStart = 8;
 
 constexpr int kExhaustPeriod = 20;
 constexpr int kDampingPeriod = 15;
@@ -62,16 +57,6 @@ PuffColour classExhaust(int shipClass) {
 void exhaustPuff(const Vec3& at, const PuffColour& c) {
   emitPuff(gParticles, at, Vec3(), c.red, c.red * 0.3f, c.green, c.green * 0.3f, c.blue, c.blue * 0.3f, 1.4f, 0.2f,
            0.7f, 10, true, false);
-}
-
-bool pauseKeyPressed() {
-  return gKeyboard.pressed(gInputSettings.actionKeys.pause) || gKeyboard.pressed(kKeyEscape) ||
-         gController.buttons[kControllerStart] != 0;
-}
-
-void openPause() {
-  gPlay.paused = true;
-  startFade(FadeMode::DimToQuarter);
 }
 
 void requestPlayerEngine(PlayerShip& player, int race) {
@@ -160,7 +145,6 @@ void playerController(PlayerShip& player) {
   const double step = gFrameClock.frameStep;
   const int race = currentGame().race;
   advanceTick(player, step);
-  if (!gPlay.paused && pauseKeyPressed()) openPause();
 
   const bool flying = !gPlay.paused && !briefingUp(gMission) && gPlay.deathTimer <= 0;
   if (flying) {

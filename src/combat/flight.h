@@ -24,9 +24,9 @@ void dampAndLimit(PlayerShip& player, double step);
 // Draws the camera lift back into the band -1..1 and caps it at 40.
 void drawBackCamera(float& lift, double step);
 
-// The whole controller for one frame, on the game's state: pause key, steering, thrust, engine
-// sound, exhaust, integration, damping and the camera. Steps that move the ship do not run while
-// paused, during the briefing or while the player is dying.
+// The whole controller for one frame, on the game's state: steering, thrust, engine sound,
+// exhaust, integration, damping and the camera. Steps that move the ship do not run while a menu
+// has the input focus (the game paused), during the briefing or while the player is dying.
 void playerController(PlayerShip& player);
 
 // The step a ship of a team moves by: during Time Distortion only the player's side keeps the

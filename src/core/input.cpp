@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/controller_state.h"
 #include "core/frame_clock.h"
@@ -17,6 +18,10 @@ unsigned char gRawKeyboard[256] = {};
 namespace {
 
 bool gKeyboardReady = false;
+
+// A focus loss waits here from its event until the next poll, which makes it this frame's.
+bool gFocusLostPending = false;
+bool gFocusLostThisFrame = false;
 
 // Keys and controller buttons whose press was consumed: they read as up until released.
 bool gConsumedKeys[256] = {};
@@ -73,6 +78,7 @@ void pollKeyboard() {
 }
 
 void pollInput() {
+  gFocusLostThisFrame = std::exchange(gFocusLostPending, false);
   pollController();
   pollKeyboard();
   gKeyboard.update(gRawKeyboard);
@@ -88,6 +94,10 @@ void consumeHeldInput() {
   gMouse.rightDown = false;
   gMouse.middleDown = false;
 }
+
+void noteFocusLost() { gFocusLostPending = true; }
+
+bool focusLostThisFrame() { return gFocusLostThisFrame; }
 
 bool takeLeftClick() { return takeClick(gMouse.leftDown, gMouse.leftLatch); }
 bool takeRightClick() { return takeClick(gMouse.rightDown, gMouse.rightLatch); }

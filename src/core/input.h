@@ -51,6 +51,11 @@ void pollInput();
 // now reads as up, from this frame on, until it has been released; only a new press acts again.
 void consumeHeldInput();
 
+// The window procedure saw the window lose the input focus; the next poll makes it that frame's.
+void noteFocusLost();
+// The window lost the input focus since the previous poll (a running mission pauses).
+bool focusLostThisFrame();
+
 // Consumes a click of the left, right or middle button; true once per press.
 bool takeLeftClick();
 bool takeRightClick();

@@ -108,14 +108,19 @@ bool KeyboardState::rightHeld() const {
   return held(binding(MoveKey::Right)) || held(KeyRight) || gController.x >= StickThreshold;
 }
 
-bool KeyboardState::capture(MoveKey key) {
+int KeyboardState::heldBindableKey(std::span<const int> refused) const {
   for (int code = 0; code < CodeCount; ++code) {
-    if (current_[code] != 0 && charFor(code, false) != Unmapped) {
-      bindings_[static_cast<int>(key)] = code;
-      return true;
-    }
+    if (current_[code] == 0 || charFor(code, false) == Unmapped) continue;
+    if (std::find(refused.begin(), refused.end(), code) == refused.end()) return code;
   }
-  return false;
+  return -1;
+}
+
+bool KeyboardState::capture(MoveKey key) {
+  const int code = heldBindableKey();
+  if (code < 0) return false;
+  bindings_[static_cast<int>(key)] = code;
+  return true;
 }
 
 std::string_view KeyboardState::charFor(int code, bool upper) const {

@@ -2,6 +2,7 @@
 // The keyboard as the game sees it: one byte per DirectInput scan code for this poll and the
 // poll before (so a press can be told from a held key), the shift state, and the four
 // rebindable movement keys.
+#include <span>
 #include <string_view>
 
 enum class MoveKey { Forward, Back, Left, Right, Count };
@@ -29,6 +30,8 @@ class KeyboardState {
   int binding(MoveKey key) const { return bindings_[static_cast<int>(key)]; }
   // Sets a binding from the player's settings (a code 1..255).
   void bind(MoveKey key, int code) { bindings_[static_cast<int>(key)] = code; }
+  // The lowest held key that has a text character and is not among refused; -1 when none.
+  int heldBindableKey(std::span<const int> refused = {}) const;
   // Binds the lowest held key that has a text character; false (binding kept) when none is held.
   bool captureForward() { return capture(MoveKey::Forward); }
   bool captureBack() { return capture(MoveKey::Back); }

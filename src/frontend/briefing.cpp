@@ -116,6 +116,8 @@ std::string briefingLevelLine(int level, int currentLevel) {
   return text;
 }
 
+void drawMissionBriefingText(int column) { drawMissionText(gameFonts(), column); }
+
 void drawBriefing() {
   const CurrentGame& game = currentGame();
   const FontSet& fonts = gameFonts();

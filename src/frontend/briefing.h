@@ -19,6 +19,8 @@ std::string briefingLevelLine(int level, int currentLevel);
 
 // Drawn by the gameplay frame last, in the overlay space, while the briefing is up.
 void drawBriefing();
+// The heading and the mission's lines, centred on the column x (the pause menu shows them too).
+void drawMissionBriefingText(int column);
 
 // A new press of Space, Enter or F1, a controller fire button (primary or secondary) held, or a
 // left or right mouse click.

@@ -21,10 +21,7 @@ constexpr const char* kDifficulties[3] = {"Easy", "Medium", "Hard"};
 constexpr const char* kSideLabels[RaceCount] = {"Earth, Lev:%d", "Vudariian, Lev:%d", "Black Faith, Lev:%d",
                                                 "Lords, Lev:%d"};
 
-struct Colour {
-  float r, g, b;
-};
-constexpr Colour kDifficultyColours[3] = {{0.2f, 0.2f, 1}, {1, 1, 0.2f}, {1, 0, 0}};
+constexpr SlotColour kDifficultyColours[3] = {{0.2f, 0.2f, 1}, {1, 1, 0.2f}, {1, 0, 0}};
 
 constexpr float kSlotSideX = 462;
 constexpr float kSlotDifficultyX = 684;
@@ -48,7 +45,7 @@ void drawSlot(const SlotSummaryEntry& slot, int row, bool hovered) {
   }
   setWhiteOrRed(hovered, 0.2f);
   printCentred(fonts, LargeFont, int(kSlotSideX), y, 1.0f, "%s", slotLabel(slot).c_str());
-  const Colour& c = kDifficultyColours[slot.difficulty >= Easy && slot.difficulty <= Hard ? slot.difficulty : 0];
+  const SlotColour c = slotDifficultyColour(slot.difficulty);
   setColor(c.r, c.g, c.b, 1);
   printCentred(fonts, LargeFont, int(kSlotDifficultyX), y, 1.0f, "%s", slotDifficultyLabel(slot.difficulty));
 }
@@ -83,6 +80,10 @@ std::string slotLabel(const SlotSummaryEntry& slot) {
   char text[32];
   std::snprintf(text, sizeof text, kSideLabels[side], slot.levelIndex + 1);
   return text;
+}
+
+SlotColour slotDifficultyColour(int difficulty) {
+  return kDifficultyColours[difficulty >= Easy && difficulty <= Hard ? difficulty : Easy];
 }
 
 const char* slotDifficultyLabel(int difficulty) {

@@ -14,3 +14,9 @@ void drawSavedGames(const SlotSummary& slots, int hoveredSlot);
 std::string slotLabel(const SlotSummaryEntry& slot);
 // The difficulty a used slot shows: "-Easy", "-Med" or "-Hard".
 const char* slotDifficultyLabel(int difficulty);
+
+struct SlotColour {
+  float r, g, b;
+};
+// The colour of that label: blue, yellow or red.
+SlotColour slotDifficultyColour(int difficulty);

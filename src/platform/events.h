@@ -4,12 +4,12 @@
 // here too.
 namespace platform {
 
-enum class EventKind { Quit, Activation, Resize, MouseMove, MouseButton, Other };
+enum class EventKind { Quit, Activation, FocusLost, Resize, MouseMove, MouseButton, Other };
 enum class MouseButton { Left, Right, Middle };
 
 struct Event {
   EventKind kind = EventKind::Other;
-  bool active = true;          // Activation: false while minimised
+  bool active = true;          // Activation: false while minimised (FocusLost: another window took the keys)
   int width = 0, height = 0;   // Resize: the new drawable size in pixels
   float overlayX = 0, overlayY = 0;  // MouseMove: the pointer in 1024x768 overlay space
   MouseButton button = MouseButton::Left;  // MouseButton

@@ -34,6 +34,9 @@ bool translateWindowEvent(const SDL_WindowEvent& window, Event& event) {
       event.kind = EventKind::Activation;
       event.active = true;
       return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      event.kind = EventKind::FocusLost;
+      return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       event = resizeEvent();
       return true;
