@@ -39,7 +39,8 @@ void drawPanel(float x, float y, float w, float h, float alpha) {
 void drawPointer(float x, float y, PointerStyle style, float spin) {
   const bool spinning = style == PointerStyle::Spinning;
   setRenderState(spinning ? kGlowState : kImageState);
-  bindTexture(gArt.arrow.name);
+  // Spinning, the reticle glows at the pointer; tilted, the arrow points with its tip.
+  bindTexture(spinning ? gArt.target.name : gArt.arrow.name);
   setColor(1, 1, 1, 1);
   pushMatrix();
   translate(x, y, 0);

@@ -10,8 +10,8 @@ void drawScrollingSky(float offset);
 // A black translucent panel with its lower-left corner at (x, y).
 void drawPanel(float x, float y, float w, float h, float alpha);
 
-// The two ways the pointer image is shown: spinning and glowing (additive) at half size 32 on
-// the title menu, or turned 45 degrees at half size 16 so that it points up-left like an arrow.
+// The two ways the pointer is shown: the reticle spinning and glowing (additive) at half size 32
+// on the title menu, or the arrow turned 45 degrees at half size 16, pointing up-left.
 enum class PointerStyle { Spinning, Tilted };
 
 // The pointer image centred on (x, y); spin (degrees) turns the Spinning style only.

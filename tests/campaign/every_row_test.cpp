@@ -13,10 +13,12 @@ namespace {
 constexpr int kStepMs = 50;
 constexpr long kFrames = 30 * 1000 / kStepMs;
 
-// Space dismisses the briefing and, held, fires; W thrusts up while the pointer swings the ship
-// round, then S pulls it back.
+// Space dismisses the briefing and, pressed again and held, fires; W thrusts up while the
+// pointer swings the ship round, then S pulls it back.
 constexpr const char* kPlayScript =
     "5 key down SPACE\n"
+    "6 key up SPACE\n"
+    "8 key down SPACE\n"
     "20 mouse 800 600\n"
     "20 key down W\n"
     "200 mouse 200 300\n"

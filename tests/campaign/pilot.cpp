@@ -47,18 +47,22 @@ struct Run {
   std::array<Vec3, kShipSlots> shipBefore{}, shipNow{};
   std::array<Vec3, kRockSlots> rockBefore{}, rockNow{};
   Vec3 playerBefore, playerNow;
+  bool briefingWasUp = true;
 };
 
 Run gRun;
 
 // Space also dismisses the briefing; it is tapped (pressed on one frame, released on the
-// next) until the briefing is gone.
+// next) until the briefing is gone. The press that closed it is consumed, so Space is let go
+// for a frame before the pilot fires.
 void pressKeys(const Controls& c, long frame) {
   platform::injectKey(kKeyW, c.north);
   platform::injectKey(kKeyS, c.south);
   platform::injectKey(kKeyA, c.west);
   platform::injectKey(kKeyD, c.east);
-  const bool space = briefingUp(gMission) ? frame % 2 == 0 : c.fire;
+  const bool briefing = briefingUp(gMission);
+  const bool space = briefing ? frame % 2 == 0 : c.fire && !gRun.briefingWasUp;
+  gRun.briefingWasUp = briefing;
   platform::injectKey(kKeySpace, space);
   platform::injectKey(kKeyRightControl, c.ability);
 }

@@ -13,10 +13,11 @@ constexpr int kStepMs = 50;
 constexpr double kStep = kStepMs * 4.0;  // step units per frame
 constexpr int kBriefingFrame = 5;        // Space dismisses the briefing here
 
-// Space held from the briefing on (it dismisses the briefing and fires) while the pointer
-// circles the ship, so it shoots all round.
+// Space dismisses the briefing, then pressed again and held it fires while the pointer circles
+// the ship, so it shoots all round.
 std::string circlingFire(int lastFrame) {
-  std::string script = std::to_string(kBriefingFrame) + " key down SPACE\n";
+  std::string script = std::to_string(kBriefingFrame) + " key down SPACE\n" + std::to_string(kBriefingFrame + 1) +
+                       " key up SPACE\n" + std::to_string(kBriefingFrame + 3) + " key down SPACE\n";
   for (int frame = 10; frame < lastFrame; frame += 8) {
     const double angle = frame * 0.05;
     script += std::to_string(frame) + " mouse " + std::to_string(int(std::lround(496 + 300 * std::cos(angle)))) + " " +

@@ -76,10 +76,11 @@ TEST_F(RealWindow, KeysAndMouseArriveAsDirectInputCodesAndOverlayCoordinates) {
   const char* data = std::getenv("VS_DATA_DIR");
   game_ = spawn("env DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy '" + std::getenv("VS_GAME") +
                 "' --windowed --size 800x700 --report " + dir + "/r.json" + (data ? std::string(" --data ") + data : "") +
-                " >" + dir + "/out.txt 2>&1");
+                " --screenshot 2:" + dir + "/running.png >" + dir + "/out.txt 2>&1");
   ASSERT_TRUE(waitFor("DISPLAY=" + display_ + " xdotool search --name 'VOID SENTRY'", 60s)) << "no game window";
   ASSERT_EQ(xdo("search --name 'VOID SENTRY' windowfocus --sync"), 0);
-  std::this_thread::sleep_for(1s);  // start-up finishes and the main loop runs
+  // Start-up has finished and the main loop runs once the game has pictured its second frame.
+  ASSERT_TRUE(waitFor("test -e " + dir + "/running.png", 120s)) << "the main loop did not start";
 
   for (const char* key : {"w", "space", "Up", "Left", "Right", "Down"}) hold(key);
   hold("105");  // the right Control key by its X keycode (its name would press the left one too)

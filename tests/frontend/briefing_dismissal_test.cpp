@@ -51,8 +51,12 @@ TEST(BriefingDismissal, ANewPressAfterTheReleaseFires) {
   ASSERT_EQ(run.game.status, 0) << run.game.output;
   const FrontEndRun held = play("lop12-held", "lords:12:hard", "30 key down SPACE\n");
   ASSERT_EQ(held.game.status, 0) << held.game.output;
-  EXPECT_EQ(held.report["missiles"], 0);
-  EXPECT_GT(run.report["missiles"].get<int>(), 0) << run.report.dump();
+  // The level arms the ship with tracking missiles (bonus weapon 6); a press fires a volley of four.
+  const int trackingMissiles = 6;
+  ASSERT_EQ(held.report["player"]["selectedBonus"], trackingMissiles);
+  const int heldAmmo = held.report["player"]["ammo"][trackingMissiles];
+  const int firedAmmo = run.report["player"]["ammo"][trackingMissiles];
+  EXPECT_EQ(heldAmmo - firedAmmo, 4) << run.report.dump();
 }
 
 }  // namespace
