@@ -27,8 +27,12 @@ enum class DirectoryUse { None, ReadOnly, Writable };
 void reportDirectoryOnce(const std::string& dir, const std::string& reason) {
   if (gReportedDirectory == dir) return;
   gReportedDirectory = dir;
-  std::fprintf(stderr, "void-sentry: cannot use the directory '%s': %s; the game goes on without saving\n",
-               dir.c_str(), reason.c_str());
+  if (dir.empty()) {
+    std::fprintf(stderr, "void-sentry: %s; the game goes on without saving\n", reason.c_str());
+  } else {
+    std::fprintf(stderr, "void-sentry: cannot use the directory '%s': %s; the game goes on without saving\n",
+                 dir.c_str(), reason.c_str());
+  }
 }
 
 // $variable when it holds an absolute path (the XDG rules ignore relative ones), else $HOME with
@@ -92,7 +96,7 @@ void setSaveDirectoryOverride(const std::string& dir) { gSaveOverride = dir; }
 
 std::string saveDirectory() {
   const std::string dir = saveDirectoryPath();
-  const DirectoryUse use = prepareDirectory(dir, "neither XDG_DATA_HOME nor HOME is set");
+  const DirectoryUse use = prepareDirectory(dir, "no directory for saved games: neither XDG_DATA_HOME nor HOME is set");
   if (use == DirectoryUse::None) return {};
   if (use == DirectoryUse::Writable) seedFromDataDirectory(dir);
   return dir;
@@ -109,7 +113,7 @@ std::string settingsPath() {
 }
 
 bool makeSettingsDirectory() {
-  return prepareDirectory(settingsDirectoryPath(), "neither XDG_CONFIG_HOME nor HOME is set") ==
+  return prepareDirectory(settingsDirectoryPath(), "no directory for settings: neither XDG_CONFIG_HOME nor HOME is set") ==
          DirectoryUse::Writable;
 }
 

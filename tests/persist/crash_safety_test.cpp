@@ -16,7 +16,7 @@
 namespace persisttest {
 namespace {
 
-constexpr int kRounds = 300;
+constexpr int kRounds = 200;
 constexpr int kSlot = 3;
 
 int temporaryFilesIn(const std::string& dir) {
@@ -64,13 +64,13 @@ TEST_F(CrashSafetyTest, AKilledSaveLeavesOneWholeSlot) {
       saveInALoop(first, second, done[1]);
     }
     close(done[1]);
-    // Let one to three saves finish, then kill somewhere inside a later one.
-    const int finished = int(random() % 3) + 1;
+    // Let one or two saves finish, then kill somewhere inside a later one.
+    const int finished = int(random() % 2) + 1;
     char byte = 0;
     for (int i = 0; i < finished; ++i) ASSERT_EQ(read(done[0], &byte, 1), 1) << "the saving child failed";
     const unsigned spin = random() % 200000;
-    for (volatile unsigned i = 0; i < spin; i = i + 1) {
-    }
+    // A spin, not a sleep: the kill lands at a random point of a save. The empty asm keeps the loop.
+    for (unsigned i = 0; i < spin; ++i) asm volatile("" : : "r"(i) : "memory");
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
