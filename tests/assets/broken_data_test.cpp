@@ -83,6 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "DirectSound: Incorrect wav file name! Sounds/cloak.wav (no such file)"},
         BrokenData{"music_linked_to_dev_zero", "Sounds/theclimb.wav", linkToZero, "", 0,
                    "DirectSound: Incorrect wav file name! Sounds/theclimb.wav (not a regular file but a device)"}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& test) { return std::string(test.param.title); });
 
 }  // namespace

@@ -98,7 +98,10 @@ TEST_F(FocusLoss, CountsForTheNextFrameOnly) {
 
 class Bindings : public ::testing::Test {
  protected:
-  void SetUp() override { resetBindings(); }
+  void SetUp() override {
+    initKeyboard();
+    resetBindings();
+  }
   void TearDown() override {
     platform::releaseInjectedKeys();
     pollInput();

@@ -33,13 +33,14 @@ TEST(ShipAbilities, ALevelUpOpensThePageWherePointsMoveWithinTheLimits) {
   slot.attributes[3] = 2;
   slot.attributes[4] = 2;
   writeText(dirs.save + "sv1.z", slotText(slot));
-  std::string s = clickAt(5, 512, 175) + clickAt(10, 512, 387) + tapKey(40, "F1");
-  s += clicks(50, 2, kPlusX, kArmourY);    // 8, then the top holds
-  s += clicks(56, 1, kMinusX, kEngineY);   // 1 is the bottom
-  s += clicks(59, 3, kMinusX, kArmourY);   // 8 -> 5
-  s += clicks(68, 6, kPlusX, kShieldY);    // 2 -> 8, every point spent
-  s += clicks(86, 1, kPlusX, kWeapon1Y);   // no point left
-  const PauseRun run = runPaused("abilities", s, 95, dirs, "");
+  // The game is back under way by frame 90 (the title menu fades out first).
+  std::string s = clickAt(5, 512, 175) + clickAt(10, 512, 387) + tapKey(100, "F1");
+  s += clicks(110, 2, kPlusX, kArmourY);   // 8, then the top holds
+  s += clicks(116, 1, kMinusX, kEngineY);  // 1 is the bottom
+  s += clicks(119, 3, kMinusX, kArmourY);  // 8 -> 5
+  s += clicks(128, 6, kPlusX, kShieldY);   // 2 -> 8, every point spent
+  s += clicks(146, 1, kPlusX, kWeapon1Y);  // no point left
+  const PauseRun run = runPaused("abilities", s, 155, dirs, "");
   ASSERT_EQ(run.game.status, 0) << run.game.output;
   EXPECT_EQ(run.report["screen"], "Playing");
   EXPECT_TRUE(run.report["pause"]["open"]);

@@ -327,9 +327,9 @@ Design sunMachine() {
   }
   d.features.glow = [](Vec3 p, Vec3) {
     const float r = length(p);
-    const float core = r < 1.45f ? 0.55f + 0.45f * fbm3(p.x * 3, p.y * 3, p.z * 3, 91, 4) : 0.0f;
+    const float heart = r < 1.45f ? 0.55f + 0.45f * fbm3(p.x * 3, p.y * 3, p.z * 3, 91, 4) : 0.0f;
     const float tips = std::hypot(p.x, p.y) > 2.45f ? 1.0f : 0.0f;
-    return std::max(core, tips);
+    return std::max(heart, tips);
   };
   d.features.accent = [](Vec3 p, Vec3) { return band(std::hypot(p.x, p.y), 1.95f, 2.4f) * 0.7f; };
   return d;
