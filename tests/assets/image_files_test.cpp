@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TgaCase{"rgb24_id", 3, "-set comment 'written by convert'", 2, 24, true, false},
                     TgaCase{"rgba32_rle_id", 4, "-compress RLE -set comment 'written by convert'", 10, 32, true,
                             false}),
-    [](const testing::TestParamInfo<TgaCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TgaCase>& test) { return std::string(test.param.name); });
 
 // The number of components of a JPEG's frame, and whether the frame is progressive.
 struct JpegFrame {
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(JpegCase{"colour", false, "-quality 100 -sampling-factor 1x1", {3, false}},
                     JpegCase{"grey", true, "-colorspace Gray -quality 100", {1, false}},
                     JpegCase{"progressive", false, "-interlace JPEG -quality 100 -sampling-factor 1x1", {3, true}}),
-    [](const testing::TestParamInfo<JpegCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<JpegCase>& test) { return std::string(test.param.name); });
 
 TEST(JpegDecoder, RejectsDamagedDataWithoutEndingTheProgram) {
   const Picture source = smoothPicture(false);

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"TwoQuietVoices", {sine(0.25), sine(0.3)}, passesUnchanged},
                       StageCase{"OneFullScaleVoice", {sine(1.0)}, staysBelowFullScale},
                       StageCase{"SixFullScaleVoices", std::vector<Buffer>(6, sine(1.0)), staysBelowFullScale}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Every possible mixed sample, in order: the output rises with the input, by at most the step the
 // headroom restores (plus rounding), so the limiter's knee leaves no edge in the waveform.

@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(SoundSides, SoundMixing,
                          ::testing::Values(MixCase{"Left", 400.0f, false, true},
                                            MixCase{"Right", 600.0f, false, false},
                                            MixCase{"LeftReversed", 400.0f, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

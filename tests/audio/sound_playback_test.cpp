@@ -198,6 +198,6 @@ TEST_P(SoundResume, AStoppedSoundContinuesWhereItWasUnlessRewound) {
 INSTANTIATE_TEST_SUITE_P(SoundStops, SoundResume,
                          ::testing::Values(ResumeCase{"Resumed", false, 0.5, 1.6},
                                            ResumeCase{"Rewound", true, 2.3, 6.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

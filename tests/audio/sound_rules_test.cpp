@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(SoundCurves, AudibilityLimit,
                          ::testing::Values(LimitCase{SoundCurve::Near, 198.0f},
                                            LimitCase{SoundCurve::Half, 98.0f},
                                            LimitCase{SoundCurve::Far, 396.0f}),
-                         [](const auto& info) { return curveName(info.param.curve); });
+                         [](const auto& test) { return curveName(test.param.curve); });
 
 TEST(SoundPlacement, GainIsFullAtTheListenerExceptOnTheHalfCurve) {
   EXPECT_FLOAT_EQ(audio::curveGain(SoundCurve::Near, 0, 0), 100.0f);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(SoundSides, PlacementPan,
                                            PanCase{0, false, false, 0},
                                            PanCase{50.7f, true, false, -510},
                                            PanCase{150, true, false, -1500}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST(SoundVolume, PlacedVolumeScalesTheGainByTheEffectsVolume) {
   EXPECT_EQ(audio::placedVolume(100, 100.0f), 0);

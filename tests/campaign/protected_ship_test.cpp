@@ -109,7 +109,7 @@ const ProtectedCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Objectives, ProtectedShipLost, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ProtectedCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ProtectedCase>& test) { return test.param.name; });
 
 // A newcomer takes the lowest free slot, except the slot of the ship the objective watches:
 // ship 0 is the boss of DestroyTarget and the tailed ship of Tail, so a boss destroyed in the

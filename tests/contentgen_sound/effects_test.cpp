@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, WavWriterTest,
     testing::Values(WavCase{"mono", {{0.0f, 0.5f, -0.5f, 1.7f, -1.0f}}},
                     WavCase{"stereo", {{0.25f, -0.75f, 2.0f}, {-0.25f, 0.75f, -3.0f}}}),
-    [](const testing::TestParamInfo<WavCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<WavCase>& test) { return std::string(test.param.label); });
 
 std::vector<std::string> effectNames() {
   std::vector<std::string> names;
@@ -98,8 +98,8 @@ TEST_P(EffectTest, IsAnAudibleUnclippedMonoEffectWithoutClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EffectTest, testing::ValuesIn(effectNames()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+                         [](const testing::TestParamInfo<std::string>& test) {
+                           std::string name = test.param;
                            for (char& c : name) {
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            }

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RankingCase{"just past place 9", {11, 100.5f, 0}, 9, 9},
                       RankingCase{"only the killers", {55, 5.0f, 1}, 5, kNoPlace},
                       RankingCase{"only the escape artists", {0, 450.0f, 2}, kNoPlace, 6}),
-    [](const ::testing::TestParamInfo<RankingCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<RankingCase>& test) { return "Case" + std::to_string(test.index); });
 
 TEST(Ranking, TheFormerLastEntryDropsOffAndMovedEntriesKeepTheirSides) {
   HighScores scores = tenEntries();

@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, ArrowAngle,
                                          AngleCase{"left", {-100, 0, 0}, 90.0f},
                                          AngleCase{"up and right", {50, 50, 0}, 315.0f},
                                          AngleCase{"down and left", {-50, -50, 0}, 135.0f}),
-                         [](const testing::TestParamInfo<AngleCase>& info) {
-                           std::string name = info.param.name;
+                         [](const testing::TestParamInfo<AngleCase>& test) {
+                           std::string name = test.param.name;
                            for (char& c : name)
                              if (c == ' ') c = '_';
                            return name;

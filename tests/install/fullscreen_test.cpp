@@ -109,6 +109,6 @@ TEST_P(Fullscreen, DefaultFullScreenAndF11BothWaysShowTheWholePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, Fullscreen, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Openbox" : "None"; });
+                         [](const auto& test) { return test.param ? "Openbox" : "None"; });
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST_P(RecordedRuns, PlayExactlyAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySide, RecordedRuns, testing::ValuesIn(kRuns),
-                         [](const testing::TestParamInfo<RecordedRun>& info) {
-                           std::string name = info.param.name;
+                         [](const testing::TestParamInfo<RecordedRun>& test) {
+                           std::string name = test.param.name;
                            for (char& c : name)
                              if (c == '-') c = '_';
                            return name;

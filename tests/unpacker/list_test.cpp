@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"count_with_garbage", "2x\na.ogg\nb.ogg\n", ListStatus::BadCountLine, 0, {}},
         ListCase{"empty_count_line", "\na.ogg\n", ListStatus::BadCountLine, 0, {}},
         ListCase{"missing_name_line", "3\na.ogg\nb.ogg\n", ListStatus::MissingNameLine, 0, {}}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& test) { return std::string(test.param.title); });
 
 TEST(unpackList, LongListKeepsTheFirstTwentyNames) {
   std::string text = "25\n";
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"parent", "../outside.ogg", NameProblem::UnsafePath},
                       NameCase{"inner_parent", "Sounds/../../x.ogg", NameProblem::UnsafePath},
                       NameCase{"zero_byte", std::string("a\0b.ogg", 7), NameProblem::UnsafePath}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& test) { return std::string(test.param.title); });
 
 TEST(unpackList, DotsInsideNamesAreNotParents) {
   const OggList list = parse("2\n..hidden.ogg\nSounds/a..b.ogg\n");

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "pipe.ogg is not a regular file; skipped", {"a.wav"}, {"pipe.wav"}},
         RunCase{"path_outside", "2\n../a.ogg\na.ogg\n", {{"a.ogg", Content::Ogg}}, 1, "leaves the working directory",
                 {"a.wav"}, {}}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& test) { return std::string(test.param.title); });
 
 TEST_F(unpackProgram, ListBeyondTwentyDecodesTheFirstTwentyAndFails) {
   makeOgg(dir / "f.ogg", Tone{"sox", 1, 22050, 0.2});
