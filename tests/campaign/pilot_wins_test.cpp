@@ -9,6 +9,7 @@
 #include "combat/ship.h"
 #include "core/mission.h"
 #include "pilot.h"
+#include "expect_won.h"
 
 namespace {
 

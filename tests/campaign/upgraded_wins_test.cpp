@@ -12,6 +12,7 @@
 #include "core/current_game.h"
 #include "core/mission.h"
 #include "pilot.h"
+#include "expect_won.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "core/degree_tables.h"
 #include "support/gl_environment.h"
 #include "world_state.h"
+#include "combat_fixture.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "frontend/ending_scene.h"
 #include "frontend/ending_ships.h"
 #include "render/particles.h"
+#include "scene_session.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "frontend/ending_scene.h"
 #include "frontend/survival_result.h"
 #include "support/run_game.h"
+#include "scene_session.h"
 
 namespace {
 

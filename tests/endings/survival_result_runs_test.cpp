@@ -16,6 +16,7 @@
 #include "frontend/survival_result.h"
 #include "persist/high_scores.h"
 #include "support/run_game.h"
+#include "scene_session.h"
 
 namespace {
 

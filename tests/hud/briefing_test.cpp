@@ -14,6 +14,7 @@
 #include "core/mission.h"
 #include "frontend/briefing.h"
 #include "persist/level_names.h"
+#include "hud_gl.h"
 
 namespace {
 

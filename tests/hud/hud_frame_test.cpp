@@ -12,6 +12,7 @@
 #include "hud/radar.h"
 #include "hud/screen_flash.h"
 #include "render/shared_art.h"
+#include "hud_gl.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "persist/level_names.h"
 #include "platform/gl.h"
 #include "render/shared_art.h"
+#include "hud_gl.h"
 
 namespace {
 

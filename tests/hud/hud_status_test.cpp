@@ -6,6 +6,7 @@
 #include "core/frame_clock.h"
 #include "core/radio_message.h"
 #include "hud/hud_status.h"
+#include "hud_gl.h"
 
 namespace {
 

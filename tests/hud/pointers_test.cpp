@@ -6,6 +6,7 @@
 #include "core/fade.h"
 #include "core/input.h"
 #include "hud/pointers.h"
+#include "hud_gl.h"
 
 namespace {
 

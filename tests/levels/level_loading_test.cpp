@@ -7,6 +7,7 @@
 #include "audio/music.h"
 #include "frontend/briefing.h"
 #include "persist/level_names.h"
+#include "level_fixture.h"
 
 namespace {
 

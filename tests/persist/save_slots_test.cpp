@@ -12,6 +12,7 @@
 #include "core/input.h"
 #include "persist/save_slots.h"
 #include "persist/user_dirs.h"
+#include "persist_fixture.h"
 
 namespace persisttest {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/keyboard_state.h"
 #include "persist/settings.h"
 #include "persist/user_dirs.h"
+#include "persist_fixture.h"
 
 namespace persisttest {
 namespace {

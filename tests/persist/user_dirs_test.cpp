@@ -8,6 +8,7 @@
 #include "persist/high_scores.h"
 #include "persist/save_slots.h"
 #include "persist/user_dirs.h"
+#include "persist_fixture.h"
 
 namespace persisttest {
 namespace {
