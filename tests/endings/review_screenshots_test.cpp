@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_machine.h"
 #include "core/current_game.h"
 #include "core/screens.h"
 #include "frontend/credits_scene.h"

@@ -11,6 +11,7 @@
 #include "app/screen_entry.h"
 #include "app/screenshot.h"
 #include "app/window.h"
+#include "app/window_events.h"
 #include "core/input.h"
 #include "core/mission.h"
 #include "core/random.h"

@@ -2,6 +2,7 @@
 // window's focus loss, and which keys a binding may take.
 #include <gtest/gtest.h>
 
+#include "app/window_events.h"
 #include "core/fade.h"
 #include "core/gameplay_state.h"
 #include "core/input.h"

@@ -96,9 +96,9 @@ TEST_P(RecordedRuns, PlayExactlyAsRecorded) {
     std::filesystem::copy_file(dir + "/last.png", expectedShot, std::filesystem::copy_options::overwrite_existing);
     GTEST_SKIP() << "fixtures written";
   }
-  const nlohmann::json expected = readJson(expectedReport.string());
-  ASSERT_FALSE(expected.is_discarded()) << expectedReport;
-  const std::string difference = firstDifference(expected, report, "");
+  const nlohmann::json recorded = readJson(expectedReport.string());
+  ASSERT_FALSE(recorded.is_discarded()) << expectedReport;
+  const std::string difference = firstDifference(recorded, report, "");
   EXPECT_EQ(difference, "") << "the report of " << run.name << " changed at " << difference;
 
   Picture actual, expected;
