@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 #include "core/controller_state.h"
@@ -36,12 +37,23 @@ void maskConsumed(unsigned char* bytes, bool* consumed, int count) {
   }
 }
 
+void consumeHeldAt(unsigned char* bytes, bool* consumed, int i) {
+  if (bytes[i] == 0) return;
+  consumed[i] = true;
+  bytes[i] = 0;
+}
+
 void consumeHeld(unsigned char* bytes, bool* consumed, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (bytes[i] == 0) continue;
-    consumed[i] = true;
-    bytes[i] = 0;
-  }
+  for (int i = 0; i < count; ++i) consumeHeldAt(bytes, consumed, i);
+}
+
+// The keyboard state sees this frame's bytes again, so no key counts as newly pressed this frame;
+// a held mouse button reads as up, its release and the next press come as events.
+void endConsumption() {
+  gKeyboard.update(gRawKeyboard);
+  gMouse.leftDown = false;
+  gMouse.rightDown = false;
+  gMouse.middleDown = false;
 }
 
 bool takeClick(bool down, bool& latch) {
@@ -87,12 +99,13 @@ void pollInput() {
 void consumeHeldInput() {
   consumeHeld(gRawKeyboard, gConsumedKeys, 256);
   consumeHeld(gController.buttons, gConsumedButtons, platform::ControllerButtonCount);
-  // Every key now reads as up, so this frame sees no key press either.
-  gKeyboard.update(gRawKeyboard);
-  // A held mouse button reads as up; its release and the next press come as events.
-  gMouse.leftDown = false;
-  gMouse.rightDown = false;
-  gMouse.middleDown = false;
+  endConsumption();
+}
+
+void consumeHeldControls(std::initializer_list<int> keys, std::initializer_list<int> buttons) {
+  for (int key : keys) consumeHeldAt(gRawKeyboard, gConsumedKeys, key);
+  for (int button : buttons) consumeHeldAt(gController.buttons, gConsumedButtons, button);
+  endConsumption();
 }
 
 void noteFocusLost() { gFocusLostPending = true; }

@@ -1,6 +1,7 @@
 #pragma once
 // Player input gathered by the shell: the mouse (from window events), the keyboard and the
 // controller (polled once per frame by every interactive screen).
+#include <initializer_list>
 
 struct MouseState {
   float x = 0.0f;  // overlay coordinates: 1024x768, origin bottom-left
@@ -50,6 +51,9 @@ void pollInput();
 // Consumes the press that closed a screen: every key, mouse button and controller button held
 // now reads as up, from this frame on, until it has been released; only a new press acts again.
 void consumeHeldInput();
+// The same for the given keys and controller buttons and the mouse buttons only: the other held
+// keys (a thrust held through the end of the briefing) go on acting.
+void consumeHeldControls(std::initializer_list<int> keys, std::initializer_list<int> buttons);
 
 // The window procedure saw the window lose the input focus; the next poll makes it that frame's.
 void noteFocusLost();

@@ -148,7 +148,8 @@ BriefingDismissal dismissBriefing() {
   takeMiddleClick();
   // The press that closed the briefing must not also fire or change weapons: whatever is held
   // acts again only after it has been released.
-  consumeHeldInput();
+  // The press that closed the briefing acts no further; keys held for flying go on.
+  consumeHeldControls({kSpaceKey, kEnterKey, kF1Key}, {kPrimaryFireButton, kSecondaryFireButton});
   gMission.briefingProgress = gMission.lineCount;
   startFade(FadeMode::FadeIn);
   BriefingDismissal dismissal;
