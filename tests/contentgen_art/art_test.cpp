@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "art/icon.h"
 #include "art/image_io.h"
 #include "art/mesh.h"
 #include "art/models.h"
@@ -35,7 +36,8 @@ std::string scratchDir() {
 
 bool generateArt(const std::string& dir) {
   fs::remove_all(dir);
-  return contentgen::generatePictures(dir) && contentgen::generateModels(dir) && contentgen::generateFonts(dir);
+  return contentgen::generatePictures(dir) && contentgen::generateModels(dir) && contentgen::generateFonts(dir) &&
+         writeWindowIcon(dir);
 }
 
 class ArtFiles : public ::testing::Test {

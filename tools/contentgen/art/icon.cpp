@@ -121,8 +121,10 @@ std::string svgElement(const IconShape& s, int id, std::string& defs) {
       return circle + " fill=\"none\"" + paint("stroke", s.inner) + " stroke-width=\"" + number(s.width) + "\"/>\n";
     case IconShape::Kind::Polygon: {
       std::string points;
-      for (size_t i = 0; i < s.points.size(); i += 2)
-        points += (i ? " " : "") + number(s.points[i]) + "," + number(s.points[i + 1]);
+      for (size_t i = 0; i < s.points.size(); i += 2) {
+        if (i) points += ' ';
+        points += number(s.points[i]) + "," + number(s.points[i + 1]);
+      }
       return "<polygon points=\"" + points + "\"" + paint("fill", s.inner) + "/>\n";
     }
     case IconShape::Kind::Disc: break;
