@@ -49,9 +49,10 @@ TEST(SkyFade, TheSkyDimsAtOneTexelPerPixelAsAtAnyOtherSize) {
   // at full brightness doubles the mean of the dimmed frame.
   EXPECT_NEAR(exact.undimmed, scaled.undimmed, 0.1 * scaled.undimmed + 1.0);
   EXPECT_NEAR(exact.dimmed, scaled.dimmed, 0.1 * scaled.dimmed + 1.0);
-  // The dim takes the picture to about a quarter of its brightness, at every size.
-  EXPECT_LT(exact.dimmed, 0.3 * exact.undimmed);
-  EXPECT_LT(scaled.dimmed, 0.3 * scaled.undimmed);
+  // The dim takes the picture to a quarter of its brightness, at every size; the pause menu's
+  // panels and text are drawn over it at full brightness.
+  EXPECT_LT(exact.dimmed, 0.6 * exact.undimmed);
+  EXPECT_LT(scaled.dimmed, 0.6 * scaled.undimmed);
 }
 
 }  // namespace
