@@ -64,7 +64,9 @@ Bytes readFile(const std::string& path) {
 }
 
 Bytes tgaHeader(int imageType, int width, int height, int depth, int idLength) {
-  Bytes header(18, 0);
+  // The image ID field follows the 18 header bytes; the whole is sized at once.
+  Bytes header(18 + std::size_t(idLength), 0xEE);
+  std::fill(header.begin(), header.begin() + 18, 0);
   header[0] = static_cast<unsigned char>(idLength);
   header[2] = static_cast<unsigned char>(imageType);
   header[12] = static_cast<unsigned char>(width & 0xFF);
@@ -72,7 +74,6 @@ Bytes tgaHeader(int imageType, int width, int height, int depth, int idLength) {
   header[14] = static_cast<unsigned char>(height & 0xFF);
   header[15] = static_cast<unsigned char>(height >> 8);
   header[16] = static_cast<unsigned char>(depth);
-  header.resize(header.size() + std::size_t(idLength), 0xEE);
   return header;
 }
 

@@ -29,7 +29,11 @@ TEST(FontWidths, ReadsEntriesSeparatedByAnyWhiteSpace) {
 
 TEST(FontWidths, KeepsOnlyCompleteEntriesAndNeverMoreThanTheTableHolds) {
   std::string many = "150";
-  for (int i = 0; i < 150; ++i) many += " " + std::to_string(i) + " 1 2 3 4";
+  for (int i = 0; i < 150; ++i) {
+    many += ' ';
+    many += std::to_string(i);
+    many += " 1 2 3 4";
+  }
   const struct {
     std::string text;
     int count;
