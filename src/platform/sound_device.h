@@ -37,6 +37,8 @@ bool soundDeviceOpen();
 // Stereo frames the mixer has produced since the device opened: how far the sound has played,
 // in the sound's own time rather than the wall clock's.
 std::uint64_t mixedFrames();
+// Blocks until the mixer has mixed past `seen` frames (returns at once if it already has).
+void waitForMix(std::uint64_t seen);
 const char* soundDriverName();  // "" while closed
 
 // Whether the file starts as a RIFF WAVE file; the cheap check made before any sample is created.

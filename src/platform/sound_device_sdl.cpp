@@ -41,6 +41,7 @@ bool validVoice(int voice) { return gOpen && voice >= 0 && voice < kSoundVoices;
 void SDLCALL finishMix(void*, Uint8* stream, int bytes) {
   applyMasterStage(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / sizeof(std::int16_t));
   gMixedFrames.fetch_add(std::uint64_t(bytes / kFrameBytes), std::memory_order_relaxed);
+  gMixedFrames.notify_all();
 }
 
 // A headless run makes no sound, but may write its mix to a file through SDL's disk driver when
@@ -148,6 +149,8 @@ void closeSoundDevice() {
 bool soundDeviceOpen() { return gOpen; }
 
 std::uint64_t mixedFrames() { return gMixedFrames.load(std::memory_order_relaxed); }
+
+void waitForMix(std::uint64_t seen) { gMixedFrames.wait(seen, std::memory_order_relaxed); }
 
 const char* soundDriverName() {
   const char* name = gOpen ? SDL_GetCurrentAudioDriver() : nullptr;

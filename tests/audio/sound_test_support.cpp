@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "audio/music.h"
 #include "audio/sound_catalogue.h"
@@ -22,13 +21,13 @@ using namespace std::chrono_literals;
 // mixer stopped.
 constexpr auto kGuard = 60s;
 
-// Polls until `done` holds or the guard runs out.
+// Looks again after every buffer the mixer delivers until `done` holds or the guard runs out.
 template <typename Condition>
 bool pollUntil(Condition done) {
   const auto giveUp = std::chrono::steady_clock::now() + kGuard;
   while (!done()) {
     if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(1ms);
+    platform::waitForMix(platform::mixedFrames());
   }
   return true;
 }

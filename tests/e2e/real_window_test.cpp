@@ -80,7 +80,7 @@ TEST_F(RealWindow, KeysAndMouseArriveAsDirectInputCodesAndOverlayCoordinates) {
   ASSERT_TRUE(waitFor("DISPLAY=" + display_ + " xdotool search --name 'VOID SENTRY'", 60s)) << "no game window";
   ASSERT_EQ(xdo("search --name 'VOID SENTRY' windowfocus --sync"), 0);
   // Start-up has finished and the main loop runs once the game has pictured its second frame.
-  ASSERT_TRUE(waitFor("test -e " + dir + "/running.png", 120s)) << "the main loop did not start";
+  ASSERT_TRUE(waitForFile(dir + "/running.png", 120s)) << "the main loop did not start";
 
   for (const char* key : {"w", "space", "Up", "Left", "Right", "Down"}) hold(key);
   hold("105");  // the right Control key by its X keycode (its name would press the left one too)
@@ -128,13 +128,7 @@ class RealWindowMenus : public RealWindow {
   }
   // Waits until the game has run `ticks` more screenshots' worth of frames.
   bool waitTicks(int ticks) {
-    const int target = lastTick() + ticks;
-    auto end = std::chrono::steady_clock::now() + 120s;
-    while (std::chrono::steady_clock::now() < end) {
-      if (std::filesystem::exists(tickFile(target))) return true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
+    return waitForFile(tickFile(lastTick() + ticks), 120s);
   }
   // Presses the left button at a window pixel long enough for a frame to see it.
   void clickAt(int x, int y) {

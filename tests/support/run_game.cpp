@@ -1,6 +1,8 @@
 #include "support/run_game.h"
 
 #include <png.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,4 +51,23 @@ bool pngSize(const std::string& path, int& width, int& height) {
   height = int(image.height);
   png_image_free(&image);
   return true;
+}
+
+bool waitForFile(const std::string& path, std::chrono::milliseconds guard) {
+  const std::filesystem::path file(path);
+  const int watch = inotify_init1(IN_CLOEXEC);
+  if (watch < 0) return false;
+  inotify_add_watch(watch, file.parent_path().c_str(), IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO);
+  const auto end = std::chrono::steady_clock::now() + guard;
+  bool found = std::filesystem::exists(file);
+  while (!found) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd event{watch, POLLIN, 0};
+    if (left.count() <= 0 || poll(&event, 1, int(left.count())) <= 0) break;
+    char buffer[4096];
+    if (read(watch, buffer, sizeof buffer) < 0) break;
+    found = std::filesystem::exists(file);
+  }
+  close(watch);
+  return found || std::filesystem::exists(file);
 }

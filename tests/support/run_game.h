@@ -1,5 +1,6 @@
 #pragma once
 // Runs the built game (the VS_GAME environment variable) as a child process for end-to-end tests.
+#include <chrono>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,5 +17,8 @@ GameRun runGame(const std::string& args, const std::string& env = "");
 std::string scratchDir(const std::string& name);
 
 nlohmann::json readJson(const std::string& path);
+// Blocks until the file exists, woken by the file system when its directory changes; false when
+// the guard ran out first.
+bool waitForFile(const std::string& path, std::chrono::milliseconds guard);
 // Width and height of a PNG file; false when it is not a readable PNG.
 bool pngSize(const std::string& path, int& width, int& height);
