@@ -249,22 +249,33 @@ BENCHMARK(BM_LoadMd2Triangles2000)->Unit(benchmark::kMillisecond);
 // named by VS_BENCH_DATA (skipped without one): with the argument 1 through the texture and
 // model loaders, with 0 decoded only, which shows the share of the mipmap builds.
 constexpr const char* kStartUpJpegs[] = {
-    "Pics/vudariia.jpg", "Pics/shield.jpg", "Pics/b1.jpg", "Pics/earth_main.jpg", "Pics/temp1.jpg",
-    "Pics/eagle.jpg", "Pics/wasp.jpg", "Pics/avenger.jpg", "Pics/merg.jpg", "Pics/flipper.jpg",
-    "Pics/Stone-Cement.jpg", "Pics/arch_boss1.jpg", "Pics/arch_boss2.jpg", "Pics/lords_boss1.jpg",
-    "Pics/earth_boss2.jpg", "Pics/story1.jpg", "Pics/story2.jpg", "Pics/story3.jpg", "Pics/story4.jpg",
-    "Pics/story5.jpg", "Pics/story6.jpg", "Pics/b1.jpg"};
-constexpr const char* kStartUpTgas[] = {
-    "Pics/sphere.tga", "Pics/particle.tga", "Pics/target.tga", "Pics/wide shot.tga", "Pics/arrow.tga",
-    "Pics/ring.tga", "Pics/Arch Overlay/left_top.tga", "Pics/Arch Overlay/left_bottom.tga",
-    "Pics/Arch Overlay/right_top.tga", "Pics/Arch Overlay/right_bottom.tga", "Pics/Arch Overlay/top_and_bottom.tga",
-    "Pics/Arch Overlay/map_left.tga", "Pics/Arch Overlay/map_bottom.tga", "Pics/vs1font.tga",
-    "Pics/small vsfont.tga", "Pics/title.tga"};
+    "Pics/vudariia.jpg",   "Pics/shield.jpg",      "Pics/b1.jpg",           "Pics/earth_main.jpg",
+    "Pics/temp1.jpg",      "Pics/eagle.jpg",       "Pics/wasp.jpg",         "Pics/avenger.jpg",
+    "Pics/merg.jpg",       "Pics/flipper.jpg",     "Pics/Stone-Cement.jpg", "Pics/arch_boss1.jpg",
+    "Pics/arch_boss2.jpg", "Pics/lords_boss1.jpg", "Pics/earth_boss2.jpg",  "Pics/story1.jpg",
+    "Pics/story2.jpg",     "Pics/story3.jpg",      "Pics/story4.jpg",       "Pics/story5.jpg",
+    "Pics/story6.jpg",     "Pics/b1.jpg"};
+constexpr const char* kStartUpTgas[] = {"Pics/sphere.tga",
+                                        "Pics/particle.tga",
+                                        "Pics/target.tga",
+                                        "Pics/wide shot.tga",
+                                        "Pics/arrow.tga",
+                                        "Pics/ring.tga",
+                                        "Pics/Arch Overlay/left_top.tga",
+                                        "Pics/Arch Overlay/left_bottom.tga",
+                                        "Pics/Arch Overlay/right_top.tga",
+                                        "Pics/Arch Overlay/right_bottom.tga",
+                                        "Pics/Arch Overlay/top_and_bottom.tga",
+                                        "Pics/Arch Overlay/map_left.tga",
+                                        "Pics/Arch Overlay/map_bottom.tga",
+                                        "Pics/vs1font.tga",
+                                        "Pics/small vsfont.tga",
+                                        "Pics/title.tga"};
 constexpr const char* kStartUpModels[] = {
-    "Pics/earth_main.md2", "Pics/temp1.md2", "Pics/eagle.md2", "Pics/wasp.md2", "Pics/avenger.md2",
-    "Pics/earth2.md2", "Pics/merg.md2", "Pics/flipper.md2", "Pics/asteroid1.md2", "Pics/asteroid2.md2",
-    "Pics/asteroid3.md2", "Pics/asteroid4.md2", "Pics/missile.md2", "Pics/arch_boss1.md2",
-    "Pics/arch_boss2.md2", "Pics/lords_boss1.md2", "Pics/earth_boss2.md2"};
+    "Pics/earth_main.md2",  "Pics/temp1.md2",      "Pics/eagle.md2",   "Pics/wasp.md2",       "Pics/avenger.md2",
+    "Pics/earth2.md2",      "Pics/merg.md2",       "Pics/flipper.md2", "Pics/asteroid1.md2",  "Pics/asteroid2.md2",
+    "Pics/asteroid3.md2",   "Pics/asteroid4.md2",  "Pics/missile.md2", "Pics/arch_boss1.md2", "Pics/arch_boss2.md2",
+    "Pics/lords_boss1.md2", "Pics/earth_boss2.md2"};
 
 void BM_LoadStartUpArt(benchmark::State& state) {
   const char* data = std::getenv("VS_BENCH_DATA");

@@ -34,8 +34,7 @@ std::string soundDataDirectory() {
   for (const std::string& file : audiotest::catalogueFiles()) {
     if (std::filesystem::exists(dir / file)) continue;
     bool music = file == audio::kMenuMusicFile;
-    audiotest::writeWav(dir / file, music ? 60.0 : standInSeconds(file), platform::kSoundRate, 0.5,
-                        music ? 2 : 1);
+    audiotest::writeWav(dir / file, music ? 60.0 : standInSeconds(file), platform::kSoundRate, 0.5, music ? 2 : 1);
   }
   return dir.string();
 }

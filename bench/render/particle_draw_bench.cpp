@@ -48,8 +48,8 @@ GLuint makeGlowTexture(float r, float g, float b) {
 }
 
 // The mix of a heavy battle: sparks and debris, puffs, every kind of shot, rings.
-constexpr int StressTypes[] = {PlainGlow, PlainGlow, PlainGlow, PlainGlow, EmissionGlow, EmissionGlow, RotatedShot,
-                               WedgeShot, IonTrail,  SparkTrail, HomingOnShip, BoltTrail, FlameGlow, RingGlow};
+constexpr int StressTypes[] = {PlainGlow, PlainGlow, PlainGlow,  PlainGlow,    EmissionGlow, EmissionGlow, RotatedShot,
+                               WedgeShot, IonTrail,  SparkTrail, HomingOnShip, BoltTrail,    FlameGlow,    RingGlow};
 
 struct Scene {
   ParticleArt art;
@@ -74,17 +74,12 @@ void fillStressLoad(ParticleSystem& load) {
 
 int spriteOf(int type) {
   switch (type) {
-    case PlainGlow:
-      return 0;
-    case EmissionGlow:
-      return 1;
+    case PlainGlow: return 0;
+    case EmissionGlow: return 1;
     case RotatedShot:
-    case WedgeShot:
-      return 2;
-    case RingGlow:
-      return 4;
-    default:
-      return 3;
+    case WedgeShot: return 2;
+    case RingGlow: return 4;
+    default: return 3;
   }
 }
 
@@ -120,7 +115,7 @@ Scene& scene() {
     if (result.failure != platform::DisplayFailure::None) std::abort();
     auto* s = new Scene;
     s->art = {makeGlowTexture(1, 0.9f, 0.7f), makeGlowTexture(1, 0.6f, 0.2f), makeGlowTexture(0.5f, 0.8f, 1),
-              makeGlowTexture(1, 1, 1), makeGlowTexture(0.6f, 1, 0.6f), nullptr};
+              makeGlowTexture(1, 1, 1),       makeGlowTexture(0.6f, 1, 0.6f), nullptr};
     glViewport(0, 0, Width, Height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -8,8 +8,8 @@
 
 int frameRateCap(const RunOptions& options, int refreshRate) {
   if (options.maxFps) return *options.maxFps;
-  const bool everyFrame = !options.vsync || !options.timedemo.empty() || options.fixedStepMs ||
-                          !options.replayFile.empty();
+  const bool everyFrame =
+      !options.vsync || !options.timedemo.empty() || options.fixedStepMs || !options.replayFile.empty();
   if (everyFrame) return 0;
   return refreshRate > 0 ? refreshRate : kUnknownRefreshCap;
 }

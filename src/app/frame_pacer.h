@@ -13,8 +13,8 @@ constexpr int kUnknownRefreshCap = 144;  // frames per second when the display d
 int frameRateCap(const RunOptions& options, int refreshRate);
 
 struct FramePacer {
-  uint64_t periodUs = 0;      // 0: no cap
-  uint64_t lastStartUs = 0;   // when the previous frame began
+  uint64_t periodUs = 0;     // 0: no cap
+  uint64_t lastStartUs = 0;  // when the previous frame began
 };
 
 FramePacer makeFramePacer(int framesPerSecond);

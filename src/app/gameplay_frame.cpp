@@ -156,8 +156,8 @@ void emitDamageSmoke(double step) {
   if (!(gPlayer.hitPoints < gPlayer.maxHitPoints / 4) || gPlay.deathTimer != 0 || gPlay.paused) return;
   gPlay.smokeAccumulator = int(gPlay.smokeAccumulator + step);
   if (gPlay.smokeAccumulator < 40) return;
-  emitPuff(gParticles, Vec3(gPlayer.position.x, gPlayer.position.y, 1.5f), Vec3(0, 0, 0.5f), 0.1f, 1, 0.1f, 1, 0.1f,
-           1, 0.05f, 3, 1, 18, true, true);
+  emitPuff(gParticles, Vec3(gPlayer.position.x, gPlayer.position.y, 1.5f), Vec3(0, 0, 0.5f), 0.1f, 1, 0.1f, 1, 0.1f, 1,
+           0.05f, 3, 1, 18, true, true);
   gPlay.smokeAccumulator -= 40;
 }
 

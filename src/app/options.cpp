@@ -90,8 +90,8 @@ bool parseMissionSpec(const std::string& text, bool survival, QuickStart& start)
 bool parseSize(const std::string& text, int& width, int& height) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  return parseInt(text.substr(0, x), width) && parseInt(text.substr(x + 1), height) && width >= 16 &&
-         height >= 16 && width <= 8192 && height <= 8192;
+  return parseInt(text.substr(0, x), width) && parseInt(text.substr(x + 1), height) && width >= 16 && height >= 16 &&
+         width <= 8192 && height <= 8192;
 }
 
 bool parseScreenshot(const std::string& text, ScreenshotRequest& request) {
@@ -114,20 +114,25 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   app.add_flag("--windowed", windowed, "Play in a resizable 1024x768 window");
   app.add_flag("--fullscreen", fullscreen, "Play on the whole desktop (the default)");
   app.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
-  app.add_option("--data", options.dataDir, "Data directory holding Pics/, Sounds/ and Save/ (default: $VOID_SENTRY_DATA, the installed data, the working directory)");
+  app.add_option("--data", options.dataDir,
+                 "Data directory holding Pics/, Sounds/ and Save/ (default: $VOID_SENTRY_DATA, the installed data, the "
+                 "working directory)");
   app.add_option("--save-dir", options.saveDir, "Keep saved games and high scores in DIR");
   CLI::Option* missionOption = app.add_option("--mission", mission, "Start a mission at once: SIDE:LEVEL[:DIFFICULTY]");
-  CLI::Option* survivalOption = app.add_option("--survival", survival, "Start a Survival game at once: SIDE[:DIFFICULTY]");
+  CLI::Option* survivalOption =
+      app.add_option("--survival", survival, "Start a Survival game at once: SIDE[:DIFFICULTY]");
   app.add_flag("--headless", options.headless, "No window and no sound (a GL context without a display)");
   app.add_option("--size", size, "Drawable size of a headless run, WxH (default 1024x768)");
   app.add_option("--fixed-step", step, "Every frame lasts MS milliseconds of game time")->check(CLI::Range(1, 1000));
   app.add_option("--frames", frames, "Stop after N frames (1 to 1000000000)");
   app.add_option("--script", options.scriptFile, "Feed input from a script file")->check(CLI::ExistingFile);
   app.add_option("--record", options.recordFile, "Record input and frame steps into a script file");
-  app.add_option("--replay", options.replayFile, "Replay a recorded script with its frame steps")->check(CLI::ExistingFile);
+  app.add_option("--replay", options.replayFile, "Replay a recorded script with its frame steps")
+      ->check(CLI::ExistingFile);
   app.add_option("--screenshot", screenshots, "Save the picture of a frame: FRAME:FILE.png (repeatable)");
   app.add_option("--report", options.reportFile, "Write the game's state as JSON at exit");
-  CLI::Option* timedemoOption = app.add_option("--timedemo", options.timedemo, "Run a fixed scene and print frame-time statistics");
+  CLI::Option* timedemoOption =
+      app.add_option("--timedemo", options.timedemo, "Run a fixed scene and print frame-time statistics");
   app.add_option("--max-fps", maxFps, "Hold to N frames per second (0: every frame)")->check(CLI::Range(0, 1000));
   app.add_flag("--version", version, "Print the version");
 
@@ -145,7 +150,8 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
   options.fullscreen = !windowed;
   options.vsync = !noVsync;
   if (!size.empty() && !parseSize(size, options.width, options.height)) return refuse("--size", size);
-  if (missionOption->count() && survivalOption->count()) return refuse("--mission", "cannot be combined with --survival");
+  if (missionOption->count() && survivalOption->count())
+    return refuse("--mission", "cannot be combined with --survival");
   if (timedemoOption->count() && options.timedemo.empty())
     return refuse("--timedemo", "", "a scene name is needed, for example arena or stress");
   QuickStart start;
@@ -165,7 +171,8 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& options) {
     options.frames = frameCount;
   }
   if (maxFps >= 0) options.maxFps = maxFps;
-  if (!options.replayFile.empty() && !options.scriptFile.empty()) return refuse("--replay", "cannot be combined with --script");
+  if (!options.replayFile.empty() && !options.scriptFile.empty())
+    return refuse("--replay", "cannot be combined with --script");
   for (const std::string& text : screenshots) {
     ScreenshotRequest request;
     if (!parseScreenshot(text, request)) return refuse("--screenshot", text);

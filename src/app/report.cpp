@@ -51,8 +51,12 @@ nlohmann::json inputJson(const InputTrace& trace) {
     if (gKeyboard.held(code)) keysDown.push_back(code);
     if (trace.keysSeen.test(std::size_t(code))) keysSeen.push_back(code);
   }
-  return {{"mouse", {{"x", gMouse.x}, {"y", gMouse.y}, {"left", gMouse.leftDown}, {"right", gMouse.rightDown},
-                     {"middle", gMouse.middleDown}}},
+  return {{"mouse",
+           {{"x", gMouse.x},
+            {"y", gMouse.y},
+            {"left", gMouse.leftDown},
+            {"right", gMouse.rightDown},
+            {"middle", gMouse.middleDown}}},
           {"buttonPresses", {trace.buttonPresses[0], trace.buttonPresses[1], trace.buttonPresses[2]}},
           {"keysDown", keysDown},
           {"keysSeen", keysSeen},
@@ -60,11 +64,16 @@ nlohmann::json inputJson(const InputTrace& trace) {
 }
 
 nlohmann::json playerJson() {
-  return {{"x", gPlayer.position.x},           {"y", gPlayer.position.y},
-          {"heading", gPlayer.heading},        {"hitPoints", gPlayer.hitPoints},
-          {"maxHitPoints", gPlayer.maxHitPoints}, {"shield", gPlayer.shield},
-          {"maxShield", gPlayer.maxShield},    {"energy", gPlayer.energy},
-          {"ammo", gPlayer.ammo},              {"selectedBonus", gPlayer.selectedBonus}};
+  return {{"x", gPlayer.position.x},
+          {"y", gPlayer.position.y},
+          {"heading", gPlayer.heading},
+          {"hitPoints", gPlayer.hitPoints},
+          {"maxHitPoints", gPlayer.maxHitPoints},
+          {"shield", gPlayer.shield},
+          {"maxShield", gPlayer.maxShield},
+          {"energy", gPlayer.energy},
+          {"ammo", gPlayer.ammo},
+          {"selectedBonus", gPlayer.selectedBonus}};
 }
 
 const char* roleName(int role) {
@@ -144,8 +153,8 @@ nlohmann::json menuJson() {
 nlohmann::json slotsJson() {
   nlohmann::json slots = nlohmann::json::array();
   for (const SlotSummaryEntry& slot : gMainMenu.slots)
-    slots.push_back({{"used", slot.used}, {"race", slot.race}, {"levelIndex", slot.levelIndex},
-                     {"difficulty", slot.difficulty}});
+    slots.push_back(
+        {{"used", slot.used}, {"race", slot.race}, {"levelIndex", slot.levelIndex}, {"difficulty", slot.difficulty}});
   return slots;
 }
 
@@ -183,15 +192,23 @@ nlohmann::json settingsJson() {
   const Settings settings = captureSettings();
   const ActionKeys& keys = settings.actionKeys;
   const audio::SoundSettings& sound = settings.sound;
-  return {{"controlType", settings.controlType},
-          {"rotationSpeed", settings.rotationSpeed},
-          {"movementKeys", {{"forward", settings.movementKeys[0]}, {"back", settings.movementKeys[1]},
-                            {"left", settings.movementKeys[2]}, {"right", settings.movementKeys[3]}}},
-          {"actionKeys", {{"fire", keys.fire}, {"secondary", keys.secondary}, {"bonusChange", keys.bonusChange},
-                          {"pause", keys.pause}}},
-          {"sound", {{"musicOn", sound.musicOn}, {"musicVolume", sound.musicVolume}, {"effectsOn", sound.effectsOn},
-                     {"effectsVolume", sound.effectsVolume}, {"engineEffects", sound.engineEffects},
-                     {"reversePanning", sound.reversePanning}}}};
+  return {
+      {"controlType", settings.controlType},
+      {"rotationSpeed", settings.rotationSpeed},
+      {"movementKeys",
+       {{"forward", settings.movementKeys[0]},
+        {"back", settings.movementKeys[1]},
+        {"left", settings.movementKeys[2]},
+        {"right", settings.movementKeys[3]}}},
+      {"actionKeys",
+       {{"fire", keys.fire}, {"secondary", keys.secondary}, {"bonusChange", keys.bonusChange}, {"pause", keys.pause}}},
+      {"sound",
+       {{"musicOn", sound.musicOn},
+        {"musicVolume", sound.musicVolume},
+        {"effectsOn", sound.effectsOn},
+        {"effectsVolume", sound.effectsVolume},
+        {"engineEffects", sound.engineEffects},
+        {"reversePanning", sound.reversePanning}}}};
 }
 
 }  // namespace

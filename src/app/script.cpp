@@ -15,11 +15,10 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"ESCAPE", 1},    {"BACK", 14},      {"TAB", 15},      {"RETURN", 28},  {"LCONTROL", 29},
-    {"LSHIFT", 42},   {"RSHIFT", 54},    {"SPACE", 57},    {"RCONTROL", 157}, {"UP", 200},
-    {"LEFT", 203},    {"RIGHT", 205},    {"DOWN", 208},    {"F1", 59},      {"F2", 60},
-    {"F3", 61},       {"F4", 62},        {"F5", 63},       {"F6", 64},      {"F7", 65},
-    {"F8", 66},       {"F9", 67},        {"F10", 68},      {"F11", 87},     {"F12", 88},
+    {"ESCAPE", 1}, {"BACK", 14},      {"TAB", 15}, {"RETURN", 28}, {"LCONTROL", 29}, {"LSHIFT", 42}, {"RSHIFT", 54},
+    {"SPACE", 57}, {"RCONTROL", 157}, {"UP", 200}, {"LEFT", 203},  {"RIGHT", 205},   {"DOWN", 208},  {"F1", 59},
+    {"F2", 60},    {"F3", 61},        {"F4", 62},  {"F5", 63},     {"F6", 64},       {"F7", 65},     {"F8", 66},
+    {"F9", 67},    {"F10", 68},       {"F11", 87}, {"F12", 88},
 };
 
 // The letter rows and the digit row of the set-1 numbering.

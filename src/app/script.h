@@ -22,7 +22,7 @@ struct ScriptEvent {
   bool down = false;   // Key, Button, PadButton
   float x = 0, y = 0;  // MouseMove
   platform::MouseButton button = platform::MouseButton::Left;
-  char axis = 'x';     // PadAxis
+  char axis = 'x';  // PadAxis
 };
 
 struct Script {

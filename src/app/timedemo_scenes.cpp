@@ -95,15 +95,16 @@ void placeShip(int slot, int shipClass, float x, float y, float heading, int tea
 // Glows, shots, rings and trail-leaving bolts drifting across the view; long-lived so that the
 // scene keeps them for its whole run.
 void scatterParticles(int count, float halfWidth, float halfHeight) {
-  constexpr int kTypes[] = {PlainGlow, EmissionGlow, RotatedShot, WedgeShot, SparkTrail, BoltTrail, FlameGlow, RingGlow};
+  constexpr int kTypes[] = {PlainGlow,  EmissionGlow, RotatedShot, WedgeShot,
+                            SparkTrail, BoltTrail,    FlameGlow,   RingGlow};
   for (int i = 0; i < count; ++i) {
     const int type = kTypes[i % 8];
     const Vec3 at = randomPoint(halfWidth, halfHeight);
     const Vec3 drift = randomPoint(0.2f, 0.2f, 0.01f);
     const float red = randomStep(0.3f, 1, 0.1f);
     const float green = randomStep(0.3f, 1, 0.1f);
-    emit(gParticles, at, drift, red, 1, green, 0.5f, 0.9f, 0.2f, 2.5f, 1.5f, 1, 300, false, false, true, true,
-         true, 0, 0, 0, type, randomStep(0, 359, 1));
+    emit(gParticles, at, drift, red, 1, green, 0.5f, 0.9f, 0.2f, 2.5f, 1.5f, 1, 300, false, false, true, true, true, 0,
+         0, 0, type, randomStep(0, 359, 1));
   }
 }
 
@@ -161,8 +162,8 @@ void scatterShots(int count, float halfWidth, float halfHeight) {
     const Vec3 flight = headingVector(heading) * speed;
     const float life = randomStep(20, 120, 1);
     const float size = randomStep(1.5f, 3, 0.5f);
-    emit(gParticles, at, flight, 1, 1, 0.6f, 0.2f, 0.2f, 0.1f, size, 1.5f, 1, life, false, false,
-         false, false, i % 2 == 0, kEffects[i % 4], 1 + i % 10, i % 4, kTypes[i % 5], heading);
+    emit(gParticles, at, flight, 1, 1, 0.6f, 0.2f, 0.2f, 0.1f, size, 1.5f, 1, life, false, false, false, false,
+         i % 2 == 0, kEffects[i % 4], 1 + i % 10, i % 4, kTypes[i % 5], heading);
   }
 }
 
@@ -170,8 +171,8 @@ void setupArena(Race race) {
   startMission(race);
   // One ship of every class in a ring around the player, a rock flown as a ship, a cloaked
   // ally and one more hostile with its shield bubble lit.
-  constexpr float kRing[9][2] = {{-22, 14},  {-8, 20},  {8, 21},   {22, 13},  {24, -6},
-                                 {12, -19},  {-4, -20}, {-20, -14}, {-34, -2}};
+  constexpr float kRing[9][2] = {{-22, 14}, {-8, 20},  {8, 21},    {22, 13}, {24, -6},
+                                 {12, -19}, {-4, -20}, {-20, -14}, {-34, -2}};
   for (int shipClass = 0; shipClass < 9; ++shipClass)
     placeShip(shipClass, shipClass, kRing[shipClass][0], kRing[shipClass][1], float(shipClass * 40), shipClass % 2 + 1);
   placeShip(9, 6, -12, 6, 0, 2);

@@ -22,13 +22,11 @@ void setButton(platform::MouseButton button, bool down) {
   }
 }
 
-bool mouseSteers() {
-  return gShell.screen == Playing && !gPlay.paused && gInputSettings.controlType == 1;
-}
+bool mouseSteers() { return gShell.screen == Playing && !gPlay.paused && gInputSettings.controlType == 1; }
 
 void steerTowardsPointer() {
-  float heading = headingTowardsPointer(gMouse.x, gMouse.y, gPlay.cameraEye.x, gPlay.cameraEye.y,
-                                        gPlayer.position.x, gPlayer.position.y);
+  float heading = headingTowardsPointer(gMouse.x, gMouse.y, gPlay.cameraEye.x, gPlay.cameraEye.y, gPlayer.position.x,
+                                        gPlayer.position.y);
   setPlayerHeading(gPlayer, heading);
 }
 
@@ -36,29 +34,19 @@ void steerTowardsPointer() {
 
 void handleWindowEvent(const platform::Event& event) {
   switch (event.kind) {
-    case platform::EventKind::Activation:
-      gShell.windowActive = event.active;
-      return;
-    case platform::EventKind::FocusLost:
-      noteFocusLost();
-      return;
-    case platform::EventKind::Quit:
-      postQuitMessage();
-      return;
-    case platform::EventKind::Resize:
-      resize(event.width, event.height);
-      return;
+    case platform::EventKind::Activation: gShell.windowActive = event.active; return;
+    case platform::EventKind::FocusLost: noteFocusLost(); return;
+    case platform::EventKind::Quit: postQuitMessage(); return;
+    case platform::EventKind::Resize: resize(event.width, event.height); return;
     case platform::EventKind::MouseMove:
       gMouse.x = event.overlayX;
       gMouse.y = event.overlayY;
       if (mouseSteers()) steerTowardsPointer();
       break;
     case platform::EventKind::MouseButton:
-    case platform::EventKind::Other:
-      break;
+    case platform::EventKind::Other: break;
   }
   // The default branch.
   copyButtonsIntoLatches();
   if (event.kind == platform::EventKind::MouseButton) setButton(event.button, event.down);
 }
-

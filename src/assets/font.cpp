@@ -56,7 +56,8 @@ GlyphTable requireWidths(const char* path) {
   const platform::DataFileStatus read = platform::readDataFile(path, widths, platform::DataKind::FontWidths);
   std::string fault = read.failure;
   GlyphTable table;
-  if (read) table = parseFontWidths(std::string_view(reinterpret_cast<const char*>(widths.data()), widths.size()), &fault);
+  if (read)
+    table = parseFontWidths(std::string_view(reinterpret_cast<const char*>(widths.data()), widths.size()), &fault);
   if (!fault.empty()) {
     const std::string text = "Unable to load font width file: " + std::string(path) + " (" + fault + ")";
     platform::fatalError("Error", text.c_str());
@@ -87,7 +88,8 @@ FontSet& gameFonts() {
 }
 
 void loadFonts(FontSet& fonts) {
-  for (int i = 0; i < FontCount; ++i) loadFont(fonts.fonts[static_cast<std::size_t>(i)], kFontFiles[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < FontCount; ++i)
+    loadFont(fonts.fonts[static_cast<std::size_t>(i)], kFontFiles[static_cast<std::size_t>(i)]);
 }
 
 void releaseFonts(FontSet& fonts) {

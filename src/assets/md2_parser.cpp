@@ -42,8 +42,8 @@ float readFloat(std::span<const unsigned char> file, std::size_t at) { return st
 // skins, texture coordinates, triangles, frames, commands and the end.
 Md2Header readHeader(std::span<const unsigned char> file) {
   auto field = [&](int index) { return readI32(file, std::size_t(index) * 4); };
-  return {field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7), field(8), field(11), field(12),
-          field(13), field(14)};
+  return {field(0), field(1), field(2),  field(3),  field(4),  field(5), field(6),
+          field(7), field(8), field(11), field(12), field(13), field(14)};
 }
 
 constexpr std::int32_t kIdent = 0x32504449;  // "IDP2"
@@ -52,7 +52,8 @@ constexpr std::int32_t kIdent = 0x32504449;  // "IDP2"
 std::string regionFault(const char* what, std::int32_t offset, std::int64_t bytes, std::size_t fileSize) {
   const std::int64_t size = std::int64_t(fileSize);
   if (offset < 0 || offset > size) {
-    return std::string(what) + " offset " + std::to_string(offset) + " outside the " + std::to_string(size) + "-byte file";
+    return std::string(what) + " offset " + std::to_string(offset) + " outside the " + std::to_string(size) +
+           "-byte file";
   }
   if (std::int64_t(offset) + bytes <= size) return "";
   return "truncated: " + std::string(what) + " past the end (byte " + std::to_string(std::int64_t(offset) + bytes) +
@@ -71,10 +72,11 @@ std::string headerFault(const Md2Header& h, std::size_t fileSize) {
     if (h.ident != kIdent) return "not an MD2 model: bad magic";
     return "version " + std::to_string(h.version) + ", not " + std::to_string(kMd2Version);
   }
-  for (const std::string& fault : {countFault("skin", "skins", h.skinCount, kMaxMd2Skins),
-                            countFault("vertex", "vertices", h.vertexCount, kMaxMd2Vertices),
-                            countFault("texture coordinate", "texture coordinates", h.texCoordCount, kMaxMd2TexCoords),
-                            countFault("triangle", "triangles", h.triangleCount, kMaxMd2Triangles)}) {
+  for (const std::string& fault :
+       {countFault("skin", "skins", h.skinCount, kMaxMd2Skins),
+        countFault("vertex", "vertices", h.vertexCount, kMaxMd2Vertices),
+        countFault("texture coordinate", "texture coordinates", h.texCoordCount, kMaxMd2TexCoords),
+        countFault("triangle", "triangles", h.triangleCount, kMaxMd2Triangles)}) {
     if (!fault.empty()) return fault;
   }
   if (h.frameSize > kMaxMd2FrameBytes) {
@@ -86,10 +88,11 @@ std::string headerFault(const Md2Header& h, std::size_t fileSize) {
   if (h.texCoordCount > 0 && (h.skinWidth <= 0 || h.skinHeight <= 0)) {
     return "texture coordinates on a skin of " + std::to_string(h.skinWidth) + " x " + std::to_string(h.skinHeight);
   }
-  for (const std::string& fault : {regionFault("skins", h.skinsOffset, kSkinBytes * h.skinCount, fileSize),
-                            regionFault("texture coordinates", h.texCoordsOffset, kTexCoordBytes * h.texCoordCount, fileSize),
-                            regionFault("triangles", h.trianglesOffset, kTriangleBytes * h.triangleCount, fileSize),
-                            regionFault("first frame", h.framesOffset, h.frameSize, fileSize)}) {
+  for (const std::string& fault :
+       {regionFault("skins", h.skinsOffset, kSkinBytes * h.skinCount, fileSize),
+        regionFault("texture coordinates", h.texCoordsOffset, kTexCoordBytes * h.texCoordCount, fileSize),
+        regionFault("triangles", h.trianglesOffset, kTriangleBytes * h.triangleCount, fileSize),
+        regionFault("first frame", h.framesOffset, h.frameSize, fileSize)}) {
     if (!fault.empty()) return fault;
   }
   return "";

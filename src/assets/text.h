@@ -11,16 +11,13 @@
 #define VS_PRINTF_FORMAT(formatIndex) __attribute__((format(printf, formatIndex, formatIndex + 1)))
 
 // Glyph bottoms on y, text starting at x.
-void printLeft(const FontSet& fonts, int font, int x, int y, float scale, const char* format, ...)
-    VS_PRINTF_FORMAT(6);
+void printLeft(const FontSet& fonts, int font, int x, int y, float scale, const char* format, ...) VS_PRINTF_FORMAT(6);
 // The large font, text starting at x, centred on y.
 void printLeftLarge(const FontSet& fonts, int x, int y, float scale, const char* format, ...) VS_PRINTF_FORMAT(5);
 // Text ending at x, centred on y.
-void printRight(const FontSet& fonts, int font, int x, int y, float scale, const char* format, ...)
-    VS_PRINTF_FORMAT(6);
+void printRight(const FontSet& fonts, int font, int x, int y, float scale, const char* format, ...) VS_PRINTF_FORMAT(6);
 // The large font, centred on (x, y).
-void printCentredLarge(const FontSet& fonts, int x, int y, float scale, const char* format, ...)
-    VS_PRINTF_FORMAT(5);
+void printCentredLarge(const FontSet& fonts, int x, int y, float scale, const char* format, ...) VS_PRINTF_FORMAT(5);
 // Centred on (x, y).
 void printCentred(const FontSet& fonts, int font, int x, int y, float scale, const char* format, ...)
     VS_PRINTF_FORMAT(6);

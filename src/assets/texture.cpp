@@ -34,7 +34,8 @@ DecodedImage requireImage(const char* kind, std::string_view path, ImageDecoder 
   std::string failure;
   std::optional<DecodedImage> image = readImage(path, decode, failure);
   if (!image) {
-    const std::string text = "Unable to load " + std::string(kind) + " File: " + std::string(path) + " (" + failure + ")";
+    const std::string text =
+        "Unable to load " + std::string(kind) + " File: " + std::string(path) + " (" + failure + ")";
     platform::fatalError("Error", text.c_str());
   }
   return std::move(*image);

@@ -42,8 +42,7 @@ const CatalogueFile kShots[] = {
     copies("Sounds/wasp weapon1.wav", sounds.waspShots),
 };
 const CatalogueFile kEarthWeapon2[] = {one("Sounds/earth weapon2.wav", sounds.earthWeapon2)};
-const CatalogueFile kAngelWeapon2Shot[] = {
-    one("Sounds/angel weapon2shot.wav", sounds.angelWeapon2Shot)};
+const CatalogueFile kAngelWeapon2Shot[] = {one("Sounds/angel weapon2shot.wav", sounds.angelWeapon2Shot)};
 const CatalogueFile kCloak[] = {one("Sounds/cloak.wav", sounds.cloak)};
 const CatalogueFile kWaspWeapon2[] = {one("Sounds/wasp weapon2.wav", sounds.waspWeapon2)};
 const CatalogueFile kDecloak[] = {one("Sounds/decloak.wav", sounds.decloak)};
@@ -57,8 +56,7 @@ const CatalogueFile kMotors[] = {
 const CatalogueFile kPodExplosion[] = {copies("Sounds/pod explosion.wav", sounds.podExplosion)};
 const CatalogueFile kIonCannon[] = {one("Sounds/ion cannon.wav", sounds.ionCannon)};
 const CatalogueFile kGetPowerUp[] = {one("Sounds/get power up.wav", sounds.getPowerUp)};
-const CatalogueFile kPlayerExplosion[] = {
-    one("Sounds/player explosion.wav", sounds.playerExplosion)};
+const CatalogueFile kPlayerExplosion[] = {one("Sounds/player explosion.wav", sounds.playerExplosion)};
 const CatalogueFile kCombat[] = {
     copies("Sounds/main explosion.wav", sounds.mainExplosion),
     copies("Sounds/ast explosion.wav", sounds.astExplosion),
@@ -68,10 +66,8 @@ const CatalogueFile kCombat[] = {
     copies("Sounds/missile launch.wav", sounds.missileLaunch),
     copies("Sounds/missile explosion.wav", sounds.missileExplosion),
 };
-const CatalogueFile kShieldDepowered[] = {
-    one("Sounds/shield depowered.wav", sounds.shieldDepowered)};
-const CatalogueFile kWeapon2Repowering[] = {
-    one("Sounds/weapon2repowering.wav", sounds.weapon2Repowering)};
+const CatalogueFile kShieldDepowered[] = {one("Sounds/shield depowered.wav", sounds.shieldDepowered)};
+const CatalogueFile kWeapon2Repowering[] = {one("Sounds/weapon2repowering.wav", sounds.weapon2Repowering)};
 const CatalogueFile kIntercom[] = {one("Sounds/intercom.wav", sounds.intercom)};
 const CatalogueFile kOptionSelect[] = {one("Sounds/option select.wav", sounds.optionSelect)};
 const CatalogueFile kOptionDeselect[] = {one("Sounds/option deselect.wav", sounds.optionDeselect)};

@@ -15,9 +15,7 @@ struct Listener {
 
 Listener gListener;
 
-float listenerDistance(float x, float y) {
-  return std::fabs(x - gListener.x) + std::fabs(y - gListener.y);
-}
+float listenerDistance(float x, float y) { return std::fabs(x - gListener.x) + std::fabs(y - gListener.y); }
 
 void startWithVolume(SoundId id, SoundEntry& sound, int volume, bool looping) {
   sound.volume = volume;

@@ -15,7 +15,7 @@ void setListener(float x, float y);
 // positional sound also keeps the distances and takes the pan (plain sounds have no pan).
 void placeSound(SoundId id, float x, float y, SoundCurve curve);
 
-void playPlaced(SoundId id);    // from the start, when audible and effects are on
+void playPlaced(SoundId id);  // from the start, when audible and effects are on
 // Places the sound at (x, y) on the Near curve, then plays it from the start.
 void playNear(SoundId id, float x, float y);
 void resumePlaced(SoundId id);  // without rewinding, when effects are on

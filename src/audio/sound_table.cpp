@@ -31,7 +31,8 @@ std::string soundMessage(const char* text, std::string_view file, const std::str
 bool createInSlot(std::string_view file, SoundId slot, bool positional) {
   const platform::DataFileStatus found = platform::checkDataFile(file, platform::DataKind::Sound);
   if (!found || !platform::isWaveFile(found.path)) {
-    const std::string message = soundMessage("Incorrect wav file name!", file, found ? "not a RIFF WAVE file" : found.failure);
+    const std::string message =
+        soundMessage("Incorrect wav file name!", file, found ? "not a RIFF WAVE file" : found.failure);
     platform::showMessage(kCaption, message.c_str());
     return false;
   }

@@ -18,7 +18,7 @@ struct SoundEntry {
   float lastDx = 0.0f;      // distances to the listener at the last audible placement
   float lastDy = 0.0f;
   std::int32_t owner = kNoOwner;  // who uses this copy of an engine sound (ship slot, or 400)
-  int pan = 0;     // the last pan and volume handed to the device, hundredths of a decibel
+  int pan = 0;                    // the last pan and volume handed to the device, hundredths of a decibel
   int volume = 0;
 };
 

@@ -41,9 +41,7 @@ bool targetable(const Ship& ship) { return !freeSlot(ship) && !ship.cloaked; }
 
 Vec3 targetPosition(int target) { return target == PlayerTarget ? gPlayer.position : shipAt(target).position; }
 
-float distanceTo(const Ship& ship, const Vec3& at) {
-  return length2d(at.x - ship.position.x, at.y - ship.position.y);
-}
+float distanceTo(const Ship& ship, const Vec3& at) { return length2d(at.x - ship.position.x, at.y - ship.position.y); }
 
 bool withinSquare(const Ship& ship, const Vec3& at, float half) {
   return std::fabs(at.x - ship.position.x) < half && std::fabs(at.y - ship.position.y) < half;
@@ -121,13 +119,14 @@ void aimOrBreakAway(Ship& ship, const Vec3& at, float distance) {
   const float targetRadius = ship.target == PlayerTarget ? gPlayer.shieldRadius : shipAt(ship.target).radius;
   if (distance > targetRadius + ship.radius + kBreakAwayMargin)
     ship.heading = aimingAngle(ship.position.x, ship.position.y, at.x, at.y);
-  else if (ship.role != ShipRole::Asteroid)
-    startBreakAway(ship);
+  else if (ship.role != ShipRole::Asteroid) startBreakAway(ship);
 }
 
 float weaponRange(int weaponKind) {
   switch (weaponKind) {
-    case 0: case 1: case 2: return 30;
+    case 0:
+    case 1:
+    case 2: return 30;
     case 3: return 55;
     case 4: return 72;
     case kBossWeapon: return 200;

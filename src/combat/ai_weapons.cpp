@@ -94,7 +94,8 @@ void fireShip(int slot) {
     case 0: return waspShot(ship);
     case 1: return angelShot(ship);
     case 2: return eagleShots(ship);
-    case 3: case 4: return missileWeapon(ship);
+    case 3:
+    case 4: return missileWeapon(ship);
     default: return;  // the boss's weapons belong to its phases
   }
 }

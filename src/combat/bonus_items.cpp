@@ -54,16 +54,11 @@ struct BonusLook {
 };
 
 constexpr BonusLook kLooks[kBonusTypes] = {
-    {"H", "Armor Restored", 0.9f, 0.0f, 0.0f},
-    {"S", "Spread", 0.9f, 0.0f, 0.9f},
-    {"M", "Power Missles", 0.6f, 0.6f, 0.9f},
-    {"R", "Rapid Fire Missles", 0.0f, 0.9f, 0.0f},
-    {"C", "Ion Cannon", 0.9f, 0.9f, 0.0f},
-    {"B", "Reverse Missles", 0.0f, 0.0f, 0.9f},
-    {"T", "Tracking Missles", 0.0f, 0.9f, 0.9f},
-    {"Com", "Ally Support Warp-in", 0.9f, 0.6f, 0.1f},
-    {"Time", "Time Distortion", 0.5f, 0.9f, 0.5f},
-    {"I", "Invincibility", 0.9f, 0.9f, 0.9f},
+    {"H", "Armor Restored", 0.9f, 0.0f, 0.0f},     {"S", "Spread", 0.9f, 0.0f, 0.9f},
+    {"M", "Power Missles", 0.6f, 0.6f, 0.9f},      {"R", "Rapid Fire Missles", 0.0f, 0.9f, 0.0f},
+    {"C", "Ion Cannon", 0.9f, 0.9f, 0.0f},         {"B", "Reverse Missles", 0.0f, 0.0f, 0.9f},
+    {"T", "Tracking Missles", 0.0f, 0.9f, 0.9f},   {"Com", "Ally Support Warp-in", 0.9f, 0.6f, 0.1f},
+    {"Time", "Time Distortion", 0.5f, 0.9f, 0.5f}, {"I", "Invincibility", 0.9f, 0.9f, 0.9f},
 };
 
 void drawItem(const BonusItem& item) {
@@ -131,7 +126,7 @@ bool withinReach(const BonusItem& item) {
 void pickUp(BonusItem& item) {
   const BonusLook& look = kLooks[item.type];
   audio::playNear(item.type == kAllyBonus ? audio::sounds.intercom : audio::sounds.getPowerUp, gPlayer.position.x,
-         gPlayer.position.y);
+                  gPlayer.position.y);
   applyBonus(item.type);
   item.life = 0;
   emitPuff(gParticles, gPlayer.position, Vec3(), 1, 0.6f, 1, 0.9f, 0.8f, 0.2f, 6, 16, 0.9f, 18, false, false);
@@ -151,8 +146,8 @@ void clearBonusItems(BonusItemTable& table) {
 
 void rollBonusDrop(float x, float y) {
   if (gameRand() % kDropChance != 0) return;
-  auto free = std::find_if(gBonusItems.items.begin(), gBonusItems.items.end(),
-                           [](const BonusItem& i) { return i.life <= 0; });
+  auto free =
+      std::find_if(gBonusItems.items.begin(), gBonusItems.items.end(), [](const BonusItem& i) { return i.life <= 0; });
   if (free == gBonusItems.items.end()) return;
   free->life = 1;
   free->position.x = x;
@@ -165,8 +160,8 @@ void rollBonusDrop(float x, float y) {
 void warpInEffect(const Vec3& at) {
   constexpr float kRisingHeights[4] = {20, 10, 0, -10};
   for (float height : kRisingHeights)
-    emitPuff(gParticles, Vec3(at.x, at.y, at.z + height), Vec3(0, 0, 0.6f), 0.3f, 0.1f, 0.7f, 0.2f, 1.0f, 0.6f, 9,
-             2, 0.8f, 35, true, true);
+    emitPuff(gParticles, Vec3(at.x, at.y, at.z + height), Vec3(0, 0, 0.6f), 0.3f, 0.1f, 0.7f, 0.2f, 1.0f, 0.6f, 9, 2,
+             0.8f, 35, true, true);
   for (int flash = 0; flash < 4; ++flash)
     emitPuff(gParticles, at, Vec3(), 0.7f, 0.2f, 0.7f, 0.2f, 0.75f, 0.25f, 4 + 4 * flash, 14 + 6 * flash, 0.7f,
              20 + 5 * flash, true, false);

@@ -10,7 +10,7 @@ inline constexpr int kBonusItemSlots = 50;
 struct BonusItem {
   float life = 0;  // 1 when dropped; also the drawing opacity; free at 0 or below
   Vec3 position;
-  int type = 0;    // 0..9
+  int type = 0;  // 0..9
 };
 
 struct BonusItemTable {

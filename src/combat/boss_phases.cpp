@@ -77,8 +77,8 @@ Vec3 bossCentre(const Ship& boss) { return Vec3(boss.position.x, boss.position.y
 
 // Teal vapour streaming up from the sinking station.
 void vapourPuff(const Ship& boss) {
-  emitPuff(gParticles, bossCentre(boss), Vec3(0, 0, 0.35f), 0.2f, 0.05f, 0.9f, 0.4f, 0.8f, 0.5f, 6, 18, 0.5f, 60,
-           true, true);
+  emitPuff(gParticles, bossCentre(boss), Vec3(0, 0, 0.35f), 0.2f, 0.05f, 0.9f, 0.4f, 0.8f, 0.5f, 6, 18, 0.5f, 60, true,
+           true);
 }
 
 void sinkingBoss(Ship& boss, double step) {
@@ -110,8 +110,8 @@ void infallingPuff(const Ship& boss) {
   const float dx = randomStep(-kPullReach, kPullReach, 0.1f);
   const float dy = randomStep(-kPullReach, kPullReach, 0.1f);
   const Vec3 from(boss.position.x + dx, boss.position.y + dy, gBoss.height);
-  emitPuff(gParticles, from, Vec3(-dx / kLife, -dy / kLife, 0), 0.15f, 0.7f, 0.05f, 0.6f, 0.4f, 1.0f, 5, 1, 0.7f,
-           kLife, true, false);
+  emitPuff(gParticles, from, Vec3(-dx / kLife, -dy / kLife, 0), 0.15f, 0.7f, 0.05f, 0.6f, 0.4f, 1.0f, 5, 1, 0.7f, kLife,
+           true, false);
 }
 
 void pullPlayer(const Ship& boss) {
@@ -139,8 +139,7 @@ void flarePuff(const Ship& boss, bool bright) {
   const Vec3 rim = bossCentre(boss) + outward * (boss.radius * 0.8f);
   if (bright)
     emitPuff(gParticles, rim, outward * 0.6f, 1.0f, 1.0f, 0.9f, 0.3f, 0.4f, 0.0f, 10, 26, 0.6f, 35, true, true);
-  else
-    emitPuff(gParticles, rim, outward * 0.4f, 0.8f, 0.3f, 0.25f, 0.05f, 0.1f, 0.0f, 8, 16, 0.45f, 35, true, false);
+  else emitPuff(gParticles, rim, outward * 0.4f, 0.8f, 0.3f, 0.25f, 0.05f, 0.1f, 0.0f, 8, 16, 0.45f, 35, true, false);
 }
 
 void flaringBoss(Ship& boss, double step) {

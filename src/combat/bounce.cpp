@@ -1,7 +1,6 @@
 #include "combat/bounce.h"
 
-void bounceVelocity(Vec3& velocity, const Vec3& otherVelocity, const Vec3& position,
-                    const Vec3& otherPosition) {
+void bounceVelocity(Vec3& velocity, const Vec3& otherVelocity, const Vec3& position, const Vec3& otherPosition) {
   constexpr float Transfer = 1.5f;
   const Vec3 n = normalize(position - otherPosition);
   const Vec3 kept = velocity - n * dot(n, velocity);

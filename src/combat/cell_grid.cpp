@@ -58,8 +58,8 @@ void CellGrid::build(const std::vector<GridItem>& items, float baseCell) {
   // that a scattered few items do not cost a large empty grid to build.
   const double width = maxX - minX, height = maxY - minY;
   const double cellsWanted = std::max(64.0, 4.0 * double(items.size()));
-  const double cell = std::max({double(baseCell), std::max(width, height) / (kMaxCellsPerAxis - 1),
-                                std::sqrt(width * height / cellsWanted)});
+  const double cell = std::max(
+      {double(baseCell), std::max(width, height) / (kMaxCellsPerAxis - 1), std::sqrt(width * height / cellsWanted)});
   originX_ = minX;
   originY_ = minY;
   inverseCell_ = 1.0 / cell;

@@ -72,6 +72,6 @@ class CellGrid {
     int index;
     CellRange cells;
   };
-  std::vector<int> cursor_;      // fill positions while building
-  std::vector<Placed> placed_;   // the items' cells while building
+  std::vector<int> cursor_;     // fill positions while building
+  std::vector<Placed> placed_;  // the items' cells while building
 };

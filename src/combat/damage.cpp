@@ -72,8 +72,8 @@ void shipExplosion(float x, float y, float size) {
     const float vy = randomStep(-0.8f, 0.8f, 0.01f);
     const float vz = randomStep(-0.8f, 0.8f, 0.01f);
     const float alpha = 0.5f + float(gameRand() % 6) / 10.0f;
-    emitSpark(gParticles, Vec3(x + dx, y + dy, 0), Vec3(vx, vy, vz), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 8, 1.5f, alpha,
-              35, true, true, true, true, true, 0);
+    emitSpark(gParticles, Vec3(x + dx, y + dy, 0), Vec3(vx, vy, vz), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 8, 1.5f, alpha, 35,
+              true, true, true, true, true, 0);
   }
   gPlay.screenFlash = kScreenFlash;
 }
@@ -120,8 +120,8 @@ void explodePlayer(float x, float y) {
       const float vy = playerDebrisSpeed(250);
       const float vz = playerDebrisSpeed(200);
       const Vec3 at(x - 1 + 0.2f * float(i), y - 1 + 0.2f * float(j), 0);
-      emitShot(gParticles, at, Vec3(vx, vy, vz), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 2, 5, 0.8f, 140, true, true, true,
-               true, true, 0, 0, -1);
+      emitShot(gParticles, at, Vec3(vx, vy, vz), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 2, 5, 0.8f, 140, true, true, true, true,
+               true, 0, 0, -1);
     }
   }
   gPlay.screenFlash = kScreenFlash;

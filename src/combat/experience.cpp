@@ -16,8 +16,8 @@ struct LevelRung {
 };
 
 constexpr LevelRung kLadder[] = {
-    {50, 500, 4},        {500, 1500, 4},       {1500, 5000, 4},        {5000, 15000, 4},       {15000, 35000, 4},
-    {35000, 75000, 4},   {75000, 100000, 4},   {100000, 200000, 4},    {200000, 300000, 3},
+    {50, 500, 4},      {500, 1500, 4},     {1500, 5000, 4},     {5000, 15000, 4},    {15000, 35000, 4},
+    {35000, 75000, 4}, {75000, 100000, 4}, {100000, 200000, 4}, {200000, 300000, 3},
 };
 // The top of the ladder gives no level, only the self-regeneration ability.
 constexpr int kRegenerationScore = 300000;
@@ -83,8 +83,7 @@ void applyAttributeLevels(PlayerShip& player, const CurrentGame& game) {
 
 bool raiseAttribute(PlayerShip& player, Attribute attribute) {
   const CurrentGame& game = currentGame();
-  if (game.survival || game.attributeLevels[attribute] >= kMaxAttributeLevel || game.attributePoints <= 0)
-    return false;
+  if (game.survival || game.attributeLevels[attribute] >= kMaxAttributeLevel || game.attributePoints <= 0) return false;
   audio::playPlain(audio::sounds.optionSelect);
   moveAttribute(player, attribute, 1);
   return true;

@@ -47,9 +47,11 @@ constexpr PuffColour kSideExhaust[RaceCount] = {
 
 PuffColour classExhaust(int shipClass) {
   switch (shipClass) {
-    case 1: case 4: return {1.0f, 0.5f, 0.15f};
+    case 1:
+    case 4: return {1.0f, 0.5f, 0.15f};
     case 2: return {1.0f, 0.8f, 0.3f};
-    case 3: case 5: return {0.4f, 0.6f, 1.0f};
+    case 3:
+    case 5: return {0.4f, 0.6f, 1.0f};
     default: return {0.3f, 1.0f, 0.6f};
   }
 }
@@ -76,9 +78,10 @@ void playerExhaust(PlayerShip& player, int race, double step) {
 
 void aiExhaust(Ship& ship, int slot, double step) {
   ship.exhaustTimer = int(ship.exhaustTimer + step);
-  if (!ship.cloaked && ship.role != ShipRole::Asteroid && audio::soundSettings.engineEffects && ship.shipClass < kBossClass)
-    ship.engineSound = audio::playEngine(ship.shipClass, ship.position.x, ship.position.y, ship.engineSound, slot,
-                                         kEngineRange);
+  if (!ship.cloaked && ship.role != ShipRole::Asteroid && audio::soundSettings.engineEffects &&
+      ship.shipClass < kBossClass)
+    ship.engineSound =
+        audio::playEngine(ship.shipClass, ship.position.x, ship.position.y, ship.engineSound, slot, kEngineRange);
   if (ship.exhaustTimer < kExhaustPeriod) return;
   // The carrier does not wind its timer back, so it puffs every frame from then on.
   if (ship.shipClass != kCarrierClass) ship.exhaustTimer -= kExhaustPeriod;
@@ -154,8 +157,8 @@ void playerController(PlayerShip& player) {
     // Weapons fire from where the ship is before it moves; the turbo sets the velocity it moves by.
     firePlayerWeapons(player);
     rechargePlayerShield(player, step);
-    const bool engineRuns = controlType == 0 ? keys.forward || keys.back
-                                             : keys.forward || keys.back || keys.left || keys.right;
+    const bool engineRuns =
+        controlType == 0 ? keys.forward || keys.back : keys.forward || keys.back || keys.left || keys.right;
     if (engineRuns) requestPlayerEngine(player, race);
     if (controlType == 0 && keys.forward) playerExhaust(player, race, step);
     player.position.x += float(player.velocity.x * step);

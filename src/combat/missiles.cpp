@@ -35,7 +35,8 @@ constexpr float kShipCell = 4.0f;
 
 int blastDamage(int kind) {
   switch (kind) {
-    case MissileKind::Power: case MissileKind::Reverse: return 20;
+    case MissileKind::Power:
+    case MissileKind::Reverse: return 20;
     case MissileKind::Rapid: return 12;
     case MissileKind::Tracking: return 15;
     default: return 0;

@@ -18,17 +18,17 @@ inline constexpr int Tracking = 6;
 inline constexpr float kMissileLifetime = 30.0f;
 
 struct Missile {
-  int damage = 0;    // what it does to a rock it strikes
-  float age = 0;     // 0: the slot is free; 1 at launch
+  int damage = 0;  // what it does to a rock it strikes
+  float age = 0;   // 0: the slot is free; 1 at launch
   int kind = 0;
-  int side = 0;      // the shooter's team
+  int side = 0;  // the shooter's team
   Vec3 position;
   Vec3 velocity;
   float scale = 1;
   float spinAngle = 0;
   Vec3 spinAxis{0, 1, 0};
   float heading = 0;
-  int target = -1;   // a ship slot, PlayerTarget for the player, -1 none
+  int target = -1;  // a ship slot, PlayerTarget for the player, -1 none
 };
 
 struct MissileTable {

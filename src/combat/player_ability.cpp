@@ -44,8 +44,8 @@ void turbo(PlayerShip& player, bool held) {
   if (!audio::isSoundPlaying(audio::sounds.earthWeapon2)) audio::playPlaced(audio::sounds.earthWeapon2);
   // The turbo's own flame, on the controller's shared tick.
   if (player.tickFired)
-    emitPuff(gParticles, player.position - player.direction * kTurboExhaustOffset, Vec3(), 0.7f, 0.1f, 0.9f, 0.2f,
-             1.0f, 0.6f, 2.5f, 0.3f, 0.8f, 14, true, false);
+    emitPuff(gParticles, player.position - player.direction * kTurboExhaustOffset, Vec3(), 0.7f, 0.1f, 0.9f, 0.2f, 1.0f,
+             0.6f, 2.5f, 0.3f, 0.8f, 14, true, false);
 }
 
 // The orb rises from the ship and, when it fades, bursts into bolts that hunt the hostile ships
@@ -55,8 +55,8 @@ void chainOrb(PlayerShip& player, bool held) {
   player.abilityCooldown = 12;
   if (player.rechargeDelay > 0) return;
   audio::playPlain(audio::sounds.angelWeapon2Shot);
-  emit(gParticles, player.position, Vec3(-0.046f, 0.04f, 1.4f), 0.3f, 0.8f, 1.0f, 1.0f, 0.6f, 0.9f, 4, 8, 1, 90,
-       false, false, false, false, false, DeathEffect::ChainBolts, 0, 0, HomingOnShip, 0);
+  emit(gParticles, player.position, Vec3(-0.046f, 0.04f, 1.4f), 0.3f, 0.8f, 1.0f, 1.0f, 0.6f, 0.9f, 4, 8, 1, 90, false,
+       false, false, false, false, DeathEffect::ChainBolts, 0, 0, HomingOnShip, 0);
   player.rechargeDelay = kOrbReloadBase - 15 * player.weapon2Level;
 }
 

@@ -10,8 +10,8 @@ struct PlayerShip {
   // Flight.
   Vec3 position;
   Vec3 velocity;
-  Vec3 direction;     // (-sin h, cos h) / 100 of the heading h
-  float heading = 0;  // degrees 0..360, 0 along +y, 90 along -x
+  Vec3 direction;            // (-sin h, cos h) / 100 of the heading h
+  float heading = 0;         // degrees 0..360, 0 along +y, 90 along -x
   float exhaustOffset = 80;  // hundredths of a unit behind the ship
   int dampingAccumulator = 0;
   int exhaustAccumulator = 0;

@@ -29,8 +29,7 @@ constexpr float kTrackingRange = 1000;
 bool rawKeyDown(int code) { return (gRawKeyboard[code] & 0x80) != 0; }
 
 bool primaryControlHeld() {
-  return rawKeyDown(gInputSettings.actionKeys.fire) || gMouse.leftDown ||
-         gController.buttons[kPrimaryButton] != 0;
+  return rawKeyDown(gInputSettings.actionKeys.fire) || gMouse.leftDown || gController.buttons[kPrimaryButton] != 0;
 }
 
 bool secondaryControlHeld() {
@@ -230,20 +229,14 @@ void firePrimary(PlayerShip& player, int race, double step) {
   const Vec3 carried = player.velocity * float(step);
   player.primaryCooldown = player.primaryPeriod;
   switch (race) {
-    case Earth:
-      audio::playPlain(audio::sounds.earthWeapon1);
-      return earthPrimary(player, carried);
+    case Earth: audio::playPlain(audio::sounds.earthWeapon1); return earthPrimary(player, carried);
     case Vudariian:
       audio::playPlain(audio::sounds.angelWeapon1);
       // The Vudariian gun reloads faster with every weapon 1 level.
       player.primaryCooldown = 10 - player.weapon1Level;
       return vudariianPrimary(player, carried);
-    case BlackFaith:
-      audio::playPlain(audio::sounds.eagleWeapon1);
-      return blackFaithPrimary(player, carried);
-    default:
-      audio::playPlain(audio::sounds.waspWeapon1);
-      return lordsPrimary(player, carried);
+    case BlackFaith: audio::playPlain(audio::sounds.eagleWeapon1); return blackFaithPrimary(player, carried);
+    default: audio::playPlain(audio::sounds.waspWeapon1); return lordsPrimary(player, carried);
   }
 }
 

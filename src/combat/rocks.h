@@ -9,8 +9,8 @@ inline constexpr int kRockSlots = 400;
 
 struct Rock {
   int hitPoints = 0;
-  float alive = 0;  // 1 live, 0 free
-  int variant = 0;  // 0..3, the model
+  float alive = 0;                // 1 live, 0 free
+  int variant = 0;                // 0..3, the model
   float variantConstant = 10.0f;  // the rock's base radius: 10 for variant 0, 8.2 for the others
   Vec3 position;
   Vec3 velocity;

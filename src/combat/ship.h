@@ -32,7 +32,7 @@ struct Ship {
   float maxSpeed = 0;
   int shipClass = 0;
   Vec3 position;
-  Vec3 velocity;  // direction x speed, recomputed every frame
+  Vec3 velocity;   // direction x speed, recomputed every frame
   Vec3 direction;  // (-sin heading, cos heading) / 100
   float heading = 0;
   float fireCooldown = 0;
@@ -42,7 +42,7 @@ struct Ship {
   float shield = 0;
   float maxShield = 0;
   float shieldDelay = 0;
-  float radius = 0;     // body: visibility, ramming, break-away distance
+  float radius = 0;  // body: visibility, ramming, break-away distance
   float shieldSpin = 0;
   float shieldFlash = 0;
   float hitRadius = 0;  // against shots and missiles; size of the death explosion

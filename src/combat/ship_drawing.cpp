@@ -16,8 +16,10 @@
 namespace {
 
 // Ships are solid models: depth-tested so their own faces sort, lit, normally blended.
-constexpr RenderState kShipState{.lighting = true, .blending = true, .texturing = true, .depthTest = true, .depthWrite = true};
-constexpr RenderState kCloakedAllyState{.lighting = true, .blending = true, .texturing = true, .depthTest = true, .blendDst = GL_ONE};
+constexpr RenderState kShipState{
+    .lighting = true, .blending = true, .texturing = true, .depthTest = true, .depthWrite = true};
+constexpr RenderState kCloakedAllyState{
+    .lighting = true, .blending = true, .texturing = true, .depthTest = true, .blendDst = GL_ONE};
 
 constexpr int kShipMaterial = 4;
 constexpr int kFlashMaterial = 16;
@@ -180,8 +182,12 @@ void drawShipsInView(ShipTable& table) {
 
 BarColour barFrameColour(int shipClass) {
   switch (shipClass) {
-    case 0: case 5: return kBlue;
-    case 1: case 6: case 7: case 8: return kGreen;
+    case 0:
+    case 5: return kBlue;
+    case 1:
+    case 6:
+    case 7:
+    case 8: return kGreen;
     case 2: return kYellow;
     default: return kRed;  // 3, 4 and the boss
   }

@@ -112,9 +112,8 @@ int broadphaseRock(const Particle& shot) {
 int broadphaseMissile(const Particle& shot) {
   const auto touches = [&shot](int i) { return shotTouchesMissile(shot, gMissiles.missiles[std::size_t(i)]); };
   const float reach = std::max(0.0f, shotMissileReach(shot));
-  return foundOrNone(
-      gBroadphase.missiles.lowestMatch(shot.position.x, shot.position.y, reach, kMissileSlots, touches),
-      kMissileSlots);
+  return foundOrNone(gBroadphase.missiles.lowestMatch(shot.position.x, shot.position.y, reach, kMissileSlots, touches),
+                     kMissileSlots);
 }
 
 int broadphaseShip(const Particle& shot) {

@@ -18,7 +18,7 @@ constexpr float kShipHomingCap = 2.8f;
 constexpr float kPlayerHomingWeight = 0.3f;
 constexpr float kPlayerHomingCap = 0.9f;
 constexpr float kChainReach = 50.0f;
-constexpr float kFragmentSpeed = 0.45f;  // along each axis: four fragments fly out diagonally
+constexpr float kFragmentSpeed = 0.45f;       // along each axis: four fragments fly out diagonally
 constexpr float kFlameFragmentSpeed = 50.0f;  // times a direction of length 0.01
 constexpr float kDegrees = 180.0f / 3.14159265358979f;
 
@@ -117,20 +117,14 @@ void steerToward(Vec3& velocity, const Vec3& from, const Vec3& to, float weight,
 
 void spawnDeathEffect(ParticleSystem& system, const Particle& dying) {
   switch (dying.deathEffect) {
-    case DeathEffect::RedSparks:
-      return sparks(system, dying.position, {1, 1, 0.2f, 0, 0.2f, 0});
-    case DeathEffect::YellowSparks:
-      return sparks(system, dying.position, {0.8f, 1, 0.8f, 0.5f, 0.2f, 0});
+    case DeathEffect::RedSparks: return sparks(system, dying.position, {1, 1, 0.2f, 0, 0.2f, 0});
+    case DeathEffect::YellowSparks: return sparks(system, dying.position, {0.8f, 1, 0.8f, 0.5f, 0.2f, 0});
     case DeathEffect::Fragments:
       return fourFragments(system, dying, dying.size + 1, dying.size + 1, currentGame().difficulty == Hard ? 2 : 1);
-    case DeathEffect::HarmlessFragments:
-      return harmlessFragments(system, dying);
-    case DeathEffect::ChainBolts:
-      return chainBolts(system, dying);
-    case DeathEffect::FlameBurst:
-      return flameBurst(system, dying);
-    default:
-      return;
+    case DeathEffect::HarmlessFragments: return harmlessFragments(system, dying);
+    case DeathEffect::ChainBolts: return chainBolts(system, dying);
+    case DeathEffect::FlameBurst: return flameBurst(system, dying);
+    default: return;
   }
 }
 

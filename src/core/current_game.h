@@ -24,7 +24,7 @@ struct CurrentGame {
   Race race = BlackFaith;  // outside a game it follows the race-selection pointer
   int levelIndex = 0;      // campaign mission 0..13; Survival games keep 0
   int difficulty = Easy;
-  Race campaignRace = Earth;  // the side whose missions the level loader runs
+  Race campaignRace = Earth;    // the side whose missions the level loader runs
   double lastLevelScore = 0.0;  // score threshold of the ship level reached last
   int shipLevel = 0;
   std::array<float, AttributeCount> attributeLevels = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};

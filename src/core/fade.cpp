@@ -32,20 +32,11 @@ void startFade(FadeMode mode) { gFade.mode = mode; }
 void stepFade(double frameStep) {
   const double delta = RatePerStep * frameStep;
   switch (gFade.mode) {
-    case FadeMode::None:
-      return;
-    case FadeMode::FadeIn:
-      rise(1.0f, delta);
-      break;
-    case FadeMode::FadeOut:
-      fall(0.0f, delta);
-      break;
-    case FadeMode::DimToQuarter:
-      fall(QuarterLevel, delta);
-      break;
-    case FadeMode::RaiseToQuarter:
-      rise(QuarterLevel, delta);
-      break;
+    case FadeMode::None: return;
+    case FadeMode::FadeIn: rise(1.0f, delta); break;
+    case FadeMode::FadeOut: fall(0.0f, delta); break;
+    case FadeMode::DimToQuarter: fall(QuarterLevel, delta); break;
+    case FadeMode::RaiseToQuarter: rise(QuarterLevel, delta); break;
   }
   applyStoredClearColor();
 }

@@ -8,7 +8,8 @@ struct FrameClock {
   double frameStep = 0.0;
   uint32_t lastTickTime = 0;
   int seconds = 0;
-  uint32_t dispatchedStepMs = 0;  // the step the dispatcher measured for the current frame  // about one increment per second; the controller re-scan's slow clock
+  uint32_t dispatchedStepMs = 0;  // the step the dispatcher measured for the current frame  // about one increment per
+                                  // second; the controller re-scan's slow clock
 };
 
 extern FrameClock gFrameClock;

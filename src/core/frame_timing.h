@@ -8,7 +8,7 @@ struct FrameTiming {
   std::vector<double> frameMs;
   std::vector<double> simMs;
   std::vector<double> drawMs;
-  double startupMs = 0;  // from the start of the process to the beginning of the first frame
+  double startupMs = 0;    // from the start of the process to the beginning of the first frame
   double levelLoadMs = 0;  // the last level loading, which must end well within its fade
   // Filled during a frame by the code that simulates and draws.
   uint64_t frameSimUs = 0;

@@ -18,10 +18,10 @@ extern MouseState gMouse;
 // The keys of the player's actions (DirectInput codes), rebindable in the settings. The mouse
 // buttons, the controller, Q for the bonus change and Escape for pause work beside them.
 struct ActionKeys {
-  int fire = 57;          // Space
-  int secondary = 157;    // right Control
-  int bonusChange = 28;   // Enter
-  int pause = 25;         // P
+  int fire = 57;         // Space
+  int secondary = 157;   // right Control
+  int bonusChange = 28;  // Enter
+  int pause = 25;        // P
 };
 
 // The turning rate's range on the control options.

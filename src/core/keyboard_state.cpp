@@ -50,9 +50,7 @@ int letterIndex(int code) {
   return -1;
 }
 
-std::string_view oneChar(std::string_view table, int index) {
-  return table.substr(static_cast<size_t>(index), 1);
-}
+std::string_view oneChar(std::string_view table, int index) { return table.substr(static_cast<size_t>(index), 1); }
 
 // The shared shape of the text and label tables; they differ in the digit row, the letter case
 // and what Enter shows.
@@ -64,14 +62,10 @@ std::string_view symbolFor(int code, std::string_view digits, bool capitals, std
     return oneChar(capitals ? CapitalLetters : SmallLetters, letter);
   }
   switch (code) {
-    case KeyBackspace:
-      return "-";
-    case KeyEnter:
-      return enter;
-    case KeySpace:
-      return " ";
-    default:
-      return Unmapped;
+    case KeyBackspace: return "-";
+    case KeyEnter: return enter;
+    case KeySpace: return " ";
+    default: return Unmapped;
   }
 }
 

@@ -21,22 +21,22 @@ struct RenderState {
 
 // The presets that several subsystems share.
 // Start-up: lit, additive, depth-tested, back faces culled.
-inline constexpr RenderState kStartUpState{.lighting = true, .blending = true, .texturing = true, .depthTest = true,
-                                           .blendDst = GL_ONE, .cullFace = true};
+inline constexpr RenderState kStartUpState{
+    .lighting = true, .blending = true, .texturing = true, .depthTest = true, .blendDst = GL_ONE, .cullFace = true};
 // Flat shapes and pictures over the scene: alpha-blended, no depth work.
 inline constexpr RenderState kBlendedShapeState{.blending = true};
 inline constexpr RenderState kBlendedPictureState{.blending = true, .texturing = true};
 // Additive sprites over the scene, and glows that are hidden behind nearer geometry.
 inline constexpr RenderState kAdditivePictureState{.blending = true, .texturing = true, .blendDst = GL_ONE};
-inline constexpr RenderState kDepthTestedGlowState{.blending = true, .texturing = true, .depthTest = true,
-                                                   .blendDst = GL_ONE};
+inline constexpr RenderState kDepthTestedGlowState{
+    .blending = true, .texturing = true, .depthTest = true, .blendDst = GL_ONE};
 // Pictures that also write depth (pointers, launchers), and unlit depth-tested pictures.
 inline constexpr RenderState kPictureWritingDepthState{.blending = true, .texturing = true, .depthWrite = true};
-inline constexpr RenderState kUnlitDepthState{.blending = true, .texturing = true, .depthTest = true,
-                                              .depthWrite = true};
+inline constexpr RenderState kUnlitDepthState{
+    .blending = true, .texturing = true, .depthTest = true, .depthWrite = true};
 // Fogged text in the play scene, clockwise front faces culled.
-inline constexpr RenderState kFoggedTextState{.blending = true, .texturing = true, .fog = true, .cullFace = true,
-                                              .frontFace = GL_CW};
+inline constexpr RenderState kFoggedTextState{
+    .blending = true, .texturing = true, .fog = true, .cullFace = true, .frontFace = GL_CW};
 
 // The first, unconditional setting of every cached state plus the fixed initial GL state.
 void initRenderState(const RenderState& state);

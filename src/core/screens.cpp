@@ -12,10 +12,14 @@ ScreenModule gModules[11] = {};
 
 bool knownScreen(int screen) {
   switch (screen) {
-    case MainMenu: case RaceSelect: case Playing: case Ending: case Credits: case SurvivalResult: case ResumeGame:
-      return true;
-    default:
-      return false;
+    case MainMenu:
+    case RaceSelect:
+    case Playing:
+    case Ending:
+    case Credits:
+    case SurvivalResult:
+    case ResumeGame: return true;
+    default: return false;
   }
 }
 

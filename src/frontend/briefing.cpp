@@ -135,8 +135,7 @@ void drawBriefing() {
 bool briefingDismissRequested(const KeyboardState& keyboard, const platform::ControllerState& controller,
                               const MouseState& mouse) {
   const bool key = keyboard.pressed(kSpaceKey) || keyboard.pressed(kEnterKey) || keyboard.pressed(kF1Key);
-  const bool fire =
-      controller.buttons[kPrimaryFireButton] != 0 || controller.buttons[kSecondaryFireButton] != 0;
+  const bool fire = controller.buttons[kPrimaryFireButton] != 0 || controller.buttons[kSecondaryFireButton] != 0;
   const bool click = newClick(mouse.leftDown, mouse.leftLatch) || newClick(mouse.rightDown, mouse.rightLatch);
   return key || fire || click;
 }

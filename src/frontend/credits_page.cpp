@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr RenderState kTextState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+constexpr RenderState kTextState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                  false, GL_CCW};
 
 constexpr const char* kLeadLine = "Void Sentry by the Void Sentry developers";

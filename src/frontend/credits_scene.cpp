@@ -28,8 +28,8 @@ namespace {
 
 // The sphere's lines glow: lit gold, added onto the picture.
 constexpr RenderState kSphereState{true, true, false, false, false, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
-constexpr RenderState kTextState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false,
-                                 GL_CCW};
+constexpr RenderState kTextState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                 false, GL_CCW};
 
 constexpr const char* kBackdrop = "Pics/vudariia.jpg";
 constexpr double kSpinRate = 0.001;

@@ -36,7 +36,7 @@ EndingScene gEnding;
 namespace {
 
 // Texts and the picture: unlit, normally blended, textured, over everything.
-constexpr RenderState kOverlayState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+constexpr RenderState kOverlayState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                     false, GL_CCW};
 
 constexpr const char* kBackdrops[RaceCount] = {"Pics/earth.jpg", "Pics/spaceport2.jpg", "Pics/spaceport.jpg",
@@ -132,9 +132,7 @@ void showLordsPicture(double step) {
 void finishBySide(int race, double step) {
   const float clock = gEnding.sceneClock;
   switch (race) {
-    case LordsOfPolis:
-      showLordsPicture(step);
-      break;
+    case LordsOfPolis: showLordsPicture(step); break;
     case Earth:
       if (clock > kEarthEndTime) leaveForCredits();
       break;

@@ -12,13 +12,13 @@ struct EndingScene {
 extern EndingScene gEnding;
 
 // The scene clock values the scene is timed by.
-inline constexpr float kEndingLineTime = 200.0f;       // each line is shown this long
-inline constexpr float kExplosionTime = 700.0f;        // the Vudariian spaceport blows up
-inline constexpr float kPictureTime = 1300.0f;         // the Lords of Polis picture rises
-inline constexpr float kLordsFleetTime = 1500.0f;      // the Lords of Polis fleet is gone
-inline constexpr float kPictureFadeTime = 2750.0f;     // and the picture fades away
+inline constexpr float kEndingLineTime = 200.0f;    // each line is shown this long
+inline constexpr float kExplosionTime = 700.0f;     // the Vudariian spaceport blows up
+inline constexpr float kPictureTime = 1300.0f;      // the Lords of Polis picture rises
+inline constexpr float kLordsFleetTime = 1500.0f;   // the Lords of Polis fleet is gone
+inline constexpr float kPictureFadeTime = 2750.0f;  // and the picture fades away
 inline constexpr float kEarthEndTime = 2900.0f;
-inline constexpr float kEndTime = 2800.0f;             // Vudariian and Black Faith
+inline constexpr float kEndTime = 2800.0f;  // Vudariian and Black Faith
 inline constexpr int kExplosionSparks = 4002;
 
 // The line shown at a scene clock, or -1 before the first and after the last.

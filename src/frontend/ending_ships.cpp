@@ -123,8 +123,7 @@ void drawEndingShip(const Ship& ship, int race) {
 }  // namespace
 
 bool insideSwarmBox(const Vec3& position) {
-  return std::fabs(position.x) <= kSwarmBox.halfWidth && position.z >= kSwarmBox.farZ &&
-         position.z <= kSwarmBox.nearZ;
+  return std::fabs(position.x) <= kSwarmBox.halfWidth && position.z >= kSwarmBox.farZ && position.z <= kSwarmBox.nearZ;
 }
 
 void placeEndingShips(ShipTable& table, int race) {

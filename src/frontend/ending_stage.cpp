@@ -15,4 +15,3 @@ void beginStageFrame() {
   glLoadIdentity();
   gluLookAt(0, 0, kEyeDistance, 0, 0, 0, 0, 1, 0);
 }
-

@@ -28,7 +28,7 @@ MainMenuState gMainMenu;
 
 namespace {
 
-constexpr RenderState kImageState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+constexpr RenderState kImageState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                   false, GL_CCW};
 
 constexpr float kCursorSpinRate = 0.3f;
@@ -64,10 +64,22 @@ int hoverItems(const NavigationInput& input, int mouseItem, ItemRange items) {
 void chooseMainItem(int item) {
   CurrentGame& game = currentGame();
   switch (item) {
-    case 0: game.survival = false; openPage(DifficultyPage); break;
-    case 1: game.survival = true; openPage(DifficultyPage); break;
-    case 2: restartStory(gMainMenu.story); openPage(StoryMenuPage); break;
-    case 3: game.survival = false; openPage(SavedGamesPage); break;
+    case 0:
+      game.survival = false;
+      openPage(DifficultyPage);
+      break;
+    case 1:
+      game.survival = true;
+      openPage(DifficultyPage);
+      break;
+    case 2:
+      restartStory(gMainMenu.story);
+      openPage(StoryMenuPage);
+      break;
+    case 3:
+      game.survival = false;
+      openPage(SavedGamesPage);
+      break;
     case 4: openPage(CreditsMenuPage); break;
     default: quitGame(); break;
   }

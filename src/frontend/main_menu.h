@@ -5,12 +5,18 @@
 #include "frontend/story_page.h"
 #include "persist/save_slots.h"
 
-enum MenuPage : int { MainItemsPage = 0, StoryMenuPage = 1, SavedGamesPage = 2, CreditsMenuPage = 3, DifficultyPage = 4 };
+enum MenuPage : int {
+  MainItemsPage = 0,
+  StoryMenuPage = 1,
+  SavedGamesPage = 2,
+  CreditsMenuPage = 3,
+  DifficultyPage = 4
+};
 
 struct MainMenuState {
   int page = MainItemsPage;
-  int hoveredItem = -1;  // this frame's item under the pointer (or reached by keys), -1 for none
-  float cursorSpin = 0.0f;  // degrees
+  int hoveredItem = -1;             // this frame's item under the pointer (or reached by keys), -1 for none
+  float cursorSpin = 0.0f;          // degrees
   float sparkleAccumulator = 0.0f;  // frame-step units
   float skyOffset = 0.0f;
   StoryState story;

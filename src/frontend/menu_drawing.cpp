@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr RenderState kImageState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+constexpr RenderState kImageState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                   false, GL_CCW};
 constexpr RenderState kGlowState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE, false, GL_CCW};
-constexpr RenderState kPlainState{false, true, false, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+constexpr RenderState kPlainState{false, true,  false, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                   false, GL_CCW};
 
-constexpr float kSkyTravel = 4000.0f;    // scroll offset per sky width
+constexpr float kSkyTravel = 4000.0f;       // scroll offset per sky width
 constexpr float kSkyVisibleHeight = 0.75f;  // the 4:3 screen shows three quarters of the square sky
 constexpr float kSpinningHalfSize = 32.0f;
 constexpr float kTiltedHalfSize = 16.0f;

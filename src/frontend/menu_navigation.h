@@ -27,7 +27,7 @@ struct NavigationInput {
 
 // One menu's navigation state. A screen keeps one and resets it when it is entered.
 struct MenuNavigation {
-  int focus = -1;  // the item reached by keys or controller; -1 while the mouse leads
+  int focus = -1;        // the item reached by keys or controller; -1 while the mouse leads
   float anchorX = 0.0f;  // the mouse position when the keys took the lead
   float anchorY = 0.0f;
   // The controller as read last frame, so a held button or stick acts only once.

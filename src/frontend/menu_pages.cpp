@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr RenderState kTextState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+constexpr RenderState kTextState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                  false, GL_CCW};
 
-constexpr const char* kMainItems[kMenuItems] = {"New Game", "Survival Mode", "Story",
-                                                "Load Game", "Credits", "Exit Game"};
+constexpr const char* kMainItems[kMenuItems] = {"New Game",  "Survival Mode", "Story",
+                                                "Load Game", "Credits",       "Exit Game"};
 constexpr const char* kDifficulties[3] = {"Easy", "Medium", "Hard"};
 constexpr const char* kSideLabels[RaceCount] = {"Earth, Lev:%d", "Vudariian, Lev:%d", "Black Faith, Lev:%d",
                                                 "Lords, Lev:%d"};

@@ -25,9 +25,9 @@ namespace {
 constexpr int kKeyEscape = 1;
 constexpr int kPadStartButton = 8;
 
-constexpr const char* kItemTexts[kPauseItems] = {
-    "Display Objective", "Unpause Game",        "Control Options", "Sound Options",  "Save Game",
-    "Load Game",         "View Ship Abilities", "Restart Mission", "Exit Game"};
+constexpr const char* kItemTexts[kPauseItems] = {"Display Objective",   "Unpause Game",    "Control Options",
+                                                 "Sound Options",       "Save Game",       "Load Game",
+                                                 "View Ship Abilities", "Restart Mission", "Exit Game"};
 
 constexpr float kItemTextX = 256.0f;
 constexpr float kColumnPanelX = 56.0f;

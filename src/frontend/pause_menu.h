@@ -25,8 +25,8 @@ inline constexpr int kNoPauseItem = 9;
 
 struct PauseMenu {
   int page = BriefingPausePage;
-  int hovered = kNoPauseItem;  // the item under the pointer or reached by keys
-  int selectedBinding = -1;    // the key binding waiting for a new key (see key_bindings.h), -1 none
+  int hovered = kNoPauseItem;    // the item under the pointer or reached by keys
+  int selectedBinding = -1;      // the key binding waiting for a new key (see key_bindings.h), -1 none
   bool actionKeysShown = false;  // the control page shows the weapon and pause keys
   SlotSummary slots{};
   MenuNavigation navigation;      // the item column; also remembers the controller

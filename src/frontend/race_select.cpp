@@ -26,7 +26,7 @@ RaceSelectState gRaceSelect;
 
 namespace {
 
-constexpr RenderState kImageState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+constexpr RenderState kImageState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                   false, GL_CCW};
 constexpr float kModelSpinRate = 0.01f;
 
@@ -39,8 +39,8 @@ Texture gSelectionBox;
 // The side under the pointer, or the one reached by Left and Right; a new side starts its
 // ship's turn from the rest pose.
 void followHoveredSide(const NavigationInput& input) {
-  const int column = navigateItems(gRaceSelect.navigation, columnAt(gMouse.x), sidewaysStep(input),
-                                   {0, kSideColumns - 1}, gMouse);
+  const int column =
+      navigateItems(gRaceSelect.navigation, columnAt(gMouse.x), sidewaysStep(input), {0, kSideColumns - 1}, gMouse);
   const int side = sideOfColumn(column);
   CurrentGame& game = currentGame();
   if (side != game.race) gRaceSelect.modelSpin = 0;

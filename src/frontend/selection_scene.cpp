@@ -7,7 +7,13 @@
 
 namespace {
 
-constexpr RenderState SceneState{.lighting = true, .texturing = true, .depthTest = true, .depthWrite = true, .blendDst = GL_ONE, .cullFace = true, .frontFace = GL_CW};
+constexpr RenderState SceneState{.lighting = true,
+                                 .texturing = true,
+                                 .depthTest = true,
+                                 .depthWrite = true,
+                                 .blendDst = GL_ONE,
+                                 .cullFace = true,
+                                 .frontFace = GL_CW};
 constexpr int ShipMaterial = 4;
 
 struct Placement {

@@ -12,8 +12,15 @@
 
 namespace {
 
-enum SoundControl : int { MusicToggle, MusicVolume, EffectsToggle, EffectsVolume, EngineToggle, PanningToggle,
-                          SoundControlCount };
+enum SoundControl : int {
+  MusicToggle,
+  MusicVolume,
+  EffectsToggle,
+  EffectsVolume,
+  EngineToggle,
+  PanningToggle,
+  SoundControlCount
+};
 
 constexpr int kMaxVolume = 100;
 constexpr float kSliderX = 582.67f;
@@ -64,13 +71,25 @@ bool applySound(PageTarget target) {
   audio::SoundSettings& sound = audio::soundSettings;
   const bool whole = target.part == ControlPart::Whole;
   switch (target.control) {
-    case MusicToggle: if (whole) audio::setMusicOn(!sound.musicOn); return whole;
-    case EffectsToggle: if (whole) sound.effectsOn = !sound.effectsOn; return whole;
-    case EngineToggle: if (whole) sound.engineEffects = !sound.engineEffects; return whole;
-    case PanningToggle: if (whole) sound.reversePanning = !sound.reversePanning; return whole;
+    case MusicToggle:
+      if (whole) audio::setMusicOn(!sound.musicOn);
+      return whole;
+    case EffectsToggle:
+      if (whole) sound.effectsOn = !sound.effectsOn;
+      return whole;
+    case EngineToggle:
+      if (whole) sound.engineEffects = !sound.engineEffects;
+      return whole;
+    case PanningToggle:
+      if (whole) sound.reversePanning = !sound.reversePanning;
+      return whole;
     // The music restarts where it was, so the new volume is heard at once.
-    case MusicVolume: if (!whole) audio::setMusicVolume(steppedVolume(sound.musicVolume, target.part)); return !whole;
-    case EffectsVolume: if (!whole) sound.effectsVolume = steppedVolume(sound.effectsVolume, target.part); return !whole;
+    case MusicVolume:
+      if (!whole) audio::setMusicVolume(steppedVolume(sound.musicVolume, target.part));
+      return !whole;
+    case EffectsVolume:
+      if (!whole) sound.effectsVolume = steppedVolume(sound.effectsVolume, target.part);
+      return !whole;
     default: return false;
   }
 }

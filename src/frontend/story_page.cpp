@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr RenderState kTextState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+constexpr RenderState kTextState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                  false, GL_CCW};
 constexpr float kFadeRate = 0.001f;  // alpha per frame-step unit
 constexpr int kMaxLines = 15;
@@ -35,11 +35,14 @@ struct PageLayout {
 constexpr PageLayout kLayouts[kStoryPages] = {
     {true, {262, 440, 512, 350}, -100, 6, {376, 330, 305, 280, 255, 230}, -100},
     {true, {312, 400, 412, 320}, 0, 12, {380, 355, 330, 305, 280, 255, 230, 185, 160, 135, 110, 85}, -20},
-    {true, {256, 100, 512, 160}, 0, 13,
-     {700, 675, 650, 625, 575, 550, 525, 500, 475, 450, 425, 400, 375}, -20},
+    {true, {256, 100, 512, 160}, 0, 13, {700, 675, 650, 625, 575, 550, 525, 500, 475, 450, 425, 400, 375}, -20},
     {true, {384, 300, 256, 256}, 20, 13, {700, 675, 650, 625, 275, 250, 225, 200, 175, 150, 125, 100, 75}, 0},
-    {true, {337, 10, 350, 264}, 10, 15,
-     {750, 725, 675, 650, 625, 600, 550, 525, 500, 475, 425, 400, 375, 350, 325}, -10},
+    {true,
+     {337, 10, 350, 264},
+     10,
+     15,
+     {750, 725, 675, 650, 625, 600, 550, 525, 500, 475, 425, 400, 375, 350, 325},
+     -10},
     {true, {256, 470, 512, 256}, 0, 14, {395, 370, 345, 320, 270, 245, 220, 195, 145, 120, 95, 70, 45, 20}, 30},
     {false, {}, 0, 5, {650, 625, 600, 575, 550}, 30},
 };

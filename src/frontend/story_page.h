@@ -6,7 +6,7 @@
 #include "assets/texture.h"
 
 struct StoryState {
-  int page = 0;       // 0..6
+  int page = 0;        // 0..6
   float alpha = 0.0f;  // 0..1
   bool fadingIn = false;
   bool fadingOut = false;

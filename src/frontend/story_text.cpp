@@ -27,18 +27,12 @@ constexpr const char* kPage1[] = {
 };
 
 constexpr const char* kPage2[] = {
-    "The Vudariian Elders heard the Song of their moons",
-    "turn to a scream, and saw ships of Earth where no",
-    "ship of Earth should fly. They named them raiders",
-    "and sent the Sentinels of the Light to meet them.",
-    "Earth saw only a fleet of living ships crossing",
-    "the outer line, and the Admiralty called the Home",
-    "Fleet to arms. The first wave broke against it,",
-    "and the second wave did not.",
-    "In the dark between the stars the Black Faith",
-    "watched and waited. Their shrouded ships slipped",
-    "through the gates unseen, taking what the two fleets",
-    "left behind: wrecks, secrets and the will of the",
+    "The Vudariian Elders heard the Song of their moons",   "turn to a scream, and saw ships of Earth where no",
+    "ship of Earth should fly. They named them raiders",    "and sent the Sentinels of the Light to meet them.",
+    "Earth saw only a fleet of living ships crossing",      "the outer line, and the Admiralty called the Home",
+    "Fleet to arms. The first wave broke against it,",      "and the second wave did not.",
+    "In the dark between the stars the Black Faith",        "watched and waited. Their shrouded ships slipped",
+    "through the gates unseen, taking what the two fleets", "left behind: wrecks, secrets and the will of the",
     "Dark Father, who spoke to them in the static.",
 };
 
@@ -94,15 +88,12 @@ constexpr const char* kPage5[] = {
 };
 
 constexpr const char* kPage6[] = {
-    "And if the campaigns are not enough, the Reach keeps",
-    "an endless proving ground, where wave after wave comes",
-    "faster and stronger until the last ship falls.",
-    "Only the best killers and the best escape artists",
+    "And if the campaigns are not enough, the Reach keeps", "an endless proving ground, where wave after wave comes",
+    "faster and stronger until the last ship falls.",       "Only the best killers and the best escape artists",
     "are remembered there. Good hunting, pilot.",
 };
 
-constexpr std::span<const char* const> kPages[kStoryPages] = {kPage0, kPage1, kPage2, kPage3,
-                                                              kPage4, kPage5, kPage6};
+constexpr std::span<const char* const> kPages[kStoryPages] = {kPage0, kPage1, kPage2, kPage3, kPage4, kPage5, kPage6};
 
 }  // namespace
 

@@ -27,8 +27,8 @@ SurvivalResultScreen gSurvivalResult;
 
 namespace {
 
-constexpr RenderState kTextState{false, true, true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false,
-                                 GL_CCW};
+constexpr RenderState kTextState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                 false, GL_CCW};
 constexpr const char* kCorruptFiles = "Save Files Corrupt, Please Contact Qorvane Games";
 constexpr double kSkyScrollRate = 0.003;
 constexpr float kPanelAlpha = 0.4f;

@@ -12,16 +12,13 @@ constexpr int kKeyEnter = 28;
 
 NameKeyResult typeNameKey(NameBuffer& name, int code, const KeyboardState& keyboard) {
   switch (code) {
-    case kKeyEnter:
-      return NameKeyResult::Confirmed;
-    case kKeyEscape:
-      return NameKeyResult::Unchanged;
+    case kKeyEnter: return NameKeyResult::Confirmed;
+    case kKeyEscape: return NameKeyResult::Unchanged;
     case kKeyBackspace:
       if (name.length == 0) return NameKeyResult::Unchanged;
       name.text[std::size_t(--name.length)] = '\0';
       return NameKeyResult::Edited;
-    default:
-      break;
+    default: break;
   }
   const std::string_view character = keyboard.charFor(code, false);
   if (name.length >= kNameLimit || character.empty()) return NameKeyResult::Unchanged;

@@ -91,13 +91,16 @@ void drawExperience(const FontSet& fonts) {
 
 StatusBars statusBars(const PlayerShip& player, int race) {
   StatusBars result{};
-  result.bars[0] = {63, kBarLength * barFraction(player.hitPoints, player.maxHitPoints),
+  result.bars[0] = {63,
+                    kBarLength * barFraction(player.hitPoints, player.maxHitPoints),
                     {{{1, 0.1f, 0.1f}, {1, 1, 0.1f}, {0.5f, 0.1f, 0.1f}, {1, 1, 0.1f}}}};
-  result.bars[1] = {252, kBarLength * barFraction(player.shield, player.maxShield),
+  result.bars[1] = {252,
+                    kBarLength * barFraction(player.shield, player.maxShield),
                     {{{0, 1, 0.1f}, {0.1f, 0.4f, 1}, {0.1f, 1, 0.1f}, {0.1f, 0.4f, 1}}}};
   result.count = 2;
   if (race != Vudariian) {
-    result.bars[2] = {441, kBarLength * barFraction(player.energy, 100),
+    result.bars[2] = {441,
+                      kBarLength * barFraction(player.energy, 100),
                       {{{1, 0.1f, 1}, {0.8f, 0.1f, 0.5f}, {1, 0.1f, 0.1f}, {1, 0.1f, 0.1f}}}};
     result.count = 3;
   }
@@ -109,7 +112,7 @@ bool launcherReloading(const PlayerShip& player) { return player.rechargeDelay >
 const char* launcherStatus(const PlayerShip& player) { return launcherReloading(player) ? "RELOADING" : "READY"; }
 
 std::string bonusWeaponReadout(const PlayerShip& player) {
-  static constexpr const char* kNames[kBonusWeaponSlots] = {"",          "SPREAD",  "POWER",   "RAPID",
+  static constexpr const char* kNames[kBonusWeaponSlots] = {"",           "SPREAD",  "POWER",   "RAPID",
                                                             "ION CANNON", "REVERSE", "TRACKING"};
   const int selected = player.selectedBonus;
   if (selected < 1 || selected >= kBonusWeaponSlots) return {};

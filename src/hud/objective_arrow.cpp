@@ -28,9 +28,7 @@ constexpr float kMeterBottom = 682.0f, kMeterTop = 702.0f;
 constexpr float kMeterAlpha = 0.7f;
 constexpr float kMeterTravel = 120.0f;
 
-bool hostileTarget(const Ship& ship) {
-  return ship.hitPoints > 0 && ship.team != 0 && ship.role != ShipRole::Asteroid;
-}
+bool hostileTarget(const Ship& ship) { return ship.hitPoints > 0 && ship.team != 0 && ship.role != ShipRole::Asteroid; }
 
 // The nearest live hostile ship; ties keep the lower slot.
 ObjectiveFix nearestHostile(const ShipTable& ships, const Vec3& player) {

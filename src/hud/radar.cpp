@@ -80,10 +80,15 @@ RadarSpot radarSpot(float worldX, float worldY, const Vec3& player) {
 RadarColour radarShipColour(const Ship& ship) {
   if (ship.role == ShipRole::Asteroid) return {1, 0, 1};
   switch (ship.shipClass) {
-    case 0: case 5: return {0, 0, 1};
-    case 1: case 6: case 7: case 8: return {0, 1, 0};
+    case 0:
+    case 5: return {0, 0, 1};
+    case 1:
+    case 6:
+    case 7:
+    case 8: return {0, 1, 0};
     case 2: return {1, 1, 0};
-    case 3: case 4: return {1, 0, 0};
+    case 3:
+    case 4: return {1, 0, 0};
     default: return {1, 0.5f, 0};  // the boss
   }
 }

@@ -32,13 +32,9 @@ std::span<const char* const> campaignBriefing(int side, int level) {
   if (level <= 0) return tutorialBriefing();
   if (level >= kLevelsPerSide) level = kLevelsPerSide - 1;
   switch (side) {
-    case Vudariian:
-      return vudariianBriefing(level);
-    case BlackFaith:
-      return blackFaithBriefing(level);
-    case LordsOfPolis:
-      return lordsOfPolisBriefing(level);
-    default:
-      return earthBriefing(level);
+    case Vudariian: return vudariianBriefing(level);
+    case BlackFaith: return blackFaithBriefing(level);
+    case LordsOfPolis: return lordsOfPolisBriefing(level);
+    default: return earthBriefing(level);
   }
 }

@@ -64,20 +64,15 @@ void writeSchedule(const Schedule& schedule, DifficultyFactor factor, Mission& m
   mission.burstGrowth = schedule.burstGrowth;
   mission.burstInterval = schedule.burstInterval;
   switch (schedule.rule) {
-    case ScheduleRule::Plain:
-      break;
-    case ScheduleRule::IntervalPerFactor:
-      mission.spawnInterval = int(float(schedule.interval) / factor);
-      break;
+    case ScheduleRule::Plain: break;
+    case ScheduleRule::IntervalPerFactor: mission.spawnInterval = int(float(schedule.interval) / factor); break;
     case ScheduleRule::HardLimit:
       if (onHard(factor)) mission.spawnLimit = schedule.alternative;
       break;
     case ScheduleRule::MediumHardInterval:
       if (onMediumOrHard(factor)) mission.spawnInterval = schedule.alternative;
       break;
-    case ScheduleRule::WaveSizeByFactor:
-      mission.burstSize = int(0.5f * factor) + 2;
-      break;
+    case ScheduleRule::WaveSizeByFactor: mission.burstSize = int(0.5f * factor) + 2; break;
   }
   for (int type = 0; type < kReinforcementTypes; ++type) {
     mission.spawnTeam[std::size_t(type)] = schedule.teams[std::size_t(type)];
@@ -160,12 +155,9 @@ BossModel bossModelFor(int race, int variant) {
 
 Vec3 bodyPositionFor(const Scenery& scenery, const Mission& mission) {
   switch (scenery.anchor) {
-    case BodyAnchor::Fixed:
-      return scenery.body;
-    case BodyAnchor::AtTarget:
-      return Vec3(mission.target.x, mission.target.y, scenery.body.z);
-    case BodyAnchor::TargetPoint:
-      return mission.target;
+    case BodyAnchor::Fixed: return scenery.body;
+    case BodyAnchor::AtTarget: return Vec3(mission.target.x, mission.target.y, scenery.body.z);
+    case BodyAnchor::TargetPoint: return mission.target;
   }
   return scenery.body;
 }

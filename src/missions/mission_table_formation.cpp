@@ -37,20 +37,13 @@ Vec2 lanePoint(const Formation& f, int k, int count) {
 
 Vec2 formationPoint(const Formation& f, int k, int count) {
   switch (f.shape) {
-    case Shape::Line:
-      return {f.x + float(k) * f.a, f.y + float(k) * f.b};
-    case Shape::Ring:
-      return along(f.x, f.y, f.c + 360.0f * float(k) / float(std::max(count, 1)), f.a);
-    case Shape::Grid:
-      return gridPoint(f, k);
-    case Shape::Spiral:
-      return along(f.x, f.y, f.c * float(k), f.a + f.b * float(k));
-    case Shape::Field:
-      return along(f.x, f.y, kGoldenAngle * float(k), f.a + f.b * std::sqrt(float(k)));
-    case Shape::Lane:
-      return lanePoint(f, k, count);
-    case Shape::Points:
-      return std::size_t(k) < f.points.size() ? f.points[std::size_t(k)] : Vec2(f.x, f.y);
+    case Shape::Line: return {f.x + float(k) * f.a, f.y + float(k) * f.b};
+    case Shape::Ring: return along(f.x, f.y, f.c + 360.0f * float(k) / float(std::max(count, 1)), f.a);
+    case Shape::Grid: return gridPoint(f, k);
+    case Shape::Spiral: return along(f.x, f.y, f.c * float(k), f.a + f.b * float(k));
+    case Shape::Field: return along(f.x, f.y, kGoldenAngle * float(k), f.a + f.b * std::sqrt(float(k)));
+    case Shape::Lane: return lanePoint(f, k, count);
+    case Shape::Points: return std::size_t(k) < f.points.size() ? f.points[std::size_t(k)] : Vec2(f.x, f.y);
   }
   return {f.x, f.y};
 }

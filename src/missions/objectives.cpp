@@ -78,10 +78,8 @@ bool hostileShipLeft(const ShipTable& table) {
 // The other sides defend by clearing the field of every hostile ship and reinforcement.
 void runClearingDefence(Mission& mission, const ShipTable& table) {
   if (hostileShipLeft(table)) return;
-  if (mission.spawnedCount == mission.spawnLimit)
-    mission.complete = true;
-  else
-    mission.spawnTimer = mission.spawnInterval;  // the next wave comes at once
+  if (mission.spawnedCount == mission.spawnLimit) mission.complete = true;
+  else mission.spawnTimer = mission.spawnInterval;  // the next wave comes at once
 }
 
 }  // namespace
@@ -110,15 +108,10 @@ void evaluateDefend(Mission& mission, Race campaignRace, ShipTable& table, doubl
   const float before = mission.countdown;
   mission.countdown -= float(kCountdownRate * frameStep);
   switch (campaignRace) {
-    case LordsOfPolis:
-      runTimedDefence(mission, table, before, mission.countdown);
-      break;
+    case LordsOfPolis: runTimedDefence(mission, table, before, mission.countdown); break;
     case Vudariian:
-    case BlackFaith:
-      runClearingDefence(mission, table);
-      break;
-    default:
-      return;  // no campaign gives Earth a Defend mission
+    case BlackFaith: runClearingDefence(mission, table); break;
+    default: return;  // no campaign gives Earth a Defend mission
   }
   if (destroyed(table, mission.protectedShip)) mission.failed = true;
 }
@@ -129,16 +122,9 @@ void evaluateObjective() {
     case Defend:
       evaluateDefend(mission, currentGame().campaignRace, gShips, gFrameClock.frameStep, gPlay.paused);
       break;
-    case ReachPoint:
-      evaluateReachPoint(mission, gPlayer.position);
-      break;
-    case Escort:
-      evaluateEscort(mission, gPlayer.position, gShips);
-      break;
-    case Collect:
-      updateItems();
-      break;
-    default:
-      break;
+    case ReachPoint: evaluateReachPoint(mission, gPlayer.position); break;
+    case Escort: evaluateEscort(mission, gPlayer.position, gShips); break;
+    case Collect: updateItems(); break;
+    default: break;
   }
 }

@@ -79,7 +79,8 @@ std::string formatHighScores(const HighScores& scores) {
 bool parseHighScores(std::string_view text, HighScores& scores) {
   HighScores read;
   for (int place = 0; place < kHighScorePlaces; ++place) {
-    if (!takeEntry(text, read.killers[std::size_t(place)]) || !takeEntry(text, read.escapeArtists[std::size_t(place)])) {
+    if (!takeEntry(text, read.killers[std::size_t(place)]) ||
+        !takeEntry(text, read.escapeArtists[std::size_t(place)])) {
       return false;
     }
   }

@@ -61,5 +61,6 @@ bool readLevelNames(int race) {
     platform::showMessage("Error", text.c_str());
     return false;
   }
-  return parseLevelNames(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()), gLevelNames);
+  return parseLevelNames(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()),
+                         gLevelNames);
 }

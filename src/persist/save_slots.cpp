@@ -22,9 +22,7 @@ bool readSlot(int slot, std::string& text) {
 
 std::string slotFileName(int slot) { return "sv" + std::to_string(slot + 1) + ".z"; }
 
-SavedGame captureSavedGame() {
-  return SavedGame{currentGame(), audio::soundSettings, gInputSettings.rotationSpeed};
-}
+SavedGame captureSavedGame() { return SavedGame{currentGame(), audio::soundSettings, gInputSettings.rotationSpeed}; }
 
 void applySavedGame(const SavedGame& saved) {
   CurrentGame& game = currentGame();

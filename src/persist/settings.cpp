@@ -23,7 +23,8 @@ Settings captureSettings() {
   Settings settings;
   settings.controlType = gInputSettings.controlType;
   settings.rotationSpeed = gInputSettings.rotationSpeed;
-  for (std::size_t i = 0; i < settings.movementKeys.size(); ++i) settings.movementKeys[i] = gKeyboard.binding(kMoveKeys[i]);
+  for (std::size_t i = 0; i < settings.movementKeys.size(); ++i)
+    settings.movementKeys[i] = gKeyboard.binding(kMoveKeys[i]);
   settings.actionKeys = gInputSettings.actionKeys;
   settings.sound = audio::soundSettings;
   return settings;
@@ -48,7 +49,8 @@ bool loadSettings() {
   }
   std::vector<std::string> problems;
   parseSettings(text, settings, problems);
-  for (const std::string& problem : problems) std::fprintf(stderr, "void-sentry: %s: %s\n", path.c_str(), problem.c_str());
+  for (const std::string& problem : problems)
+    std::fprintf(stderr, "void-sentry: %s: %s\n", path.c_str(), problem.c_str());
   applySettings(settings);
   return readable;
 }

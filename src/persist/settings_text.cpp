@@ -101,7 +101,8 @@ std::string readSettingLine(std::string_view line, Settings& settings) {
 void parseSettings(std::string_view text, Settings& settings, std::vector<std::string>& problems) {
   for (int number = 1; !text.empty(); ++number) {
     std::string_view line;
-    std::string problem = takeLine(text, line, kMaxSettingsLineLength) ? readSettingLine(line, settings) : "line too long";
+    std::string problem =
+        takeLine(text, line, kMaxSettingsLineLength) ? readSettingLine(line, settings) : "line too long";
     if (!problem.empty()) problems.push_back("line " + std::to_string(number) + ": " + problem + ", ignored");
   }
 }

@@ -39,8 +39,8 @@ IntegerScan scanInteger(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
   if (error == std::errc::invalid_argument) return scan;
   scan.end = std::size_t(end - text.data());
-  scan.valid = error == std::errc() && value >= std::numeric_limits<int>::min() &&
-               value <= std::numeric_limits<int>::max();
+  scan.valid =
+      error == std::errc() && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
   if (scan.valid) scan.value = int(value);
   return scan;
 }
@@ -64,9 +64,7 @@ RealScan scanReal(std::string_view text) {
   return scan;
 }
 
-bool onlyBlanksFrom(std::string_view text, std::size_t at) {
-  return skipBlanks(text.substr(at)) == text.size() - at;
-}
+bool onlyBlanksFrom(std::string_view text, std::size_t at) { return skipBlanks(text.substr(at)) == text.size() - at; }
 
 }  // namespace
 

@@ -113,7 +113,8 @@ std::string settingsPath() {
 }
 
 bool makeSettingsDirectory() {
-  return prepareDirectory(settingsDirectoryPath(), "no directory for settings: neither XDG_CONFIG_HOME nor HOME is set") ==
+  return prepareDirectory(settingsDirectoryPath(),
+                          "no directory for settings: neither XDG_CONFIG_HOME nor HOME is set") ==
          DirectoryUse::Writable;
 }
 

@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-SDL_GameController* gPad = nullptr;    // a controller SDL knows a mapping for
-SDL_Joystick* gJoystick = nullptr;     // or a raw joystick without one
+SDL_GameController* gPad = nullptr;  // a controller SDL knows a mapping for
+SDL_Joystick* gJoystick = nullptr;   // or a raw joystick without one
 int gInjectedAxis[2] = {0, 0};
 bool gAxisInjected[2] = {false, false};
 unsigned char gInjectedButtons[ControllerButtonCount] = {};
@@ -19,10 +19,18 @@ int scaleAxis(Sint16 value) { return std::clamp(int(value) * 1000 / 32767, -1000
 // Our button numbering (see the header; 9 to 12 are the D-pad up, down, left and right, which
 // the menus use) in SDL's terms.
 constexpr SDL_GameControllerButton kPadButtons[] = {
-    SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,           SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_BACK,        SDL_CONTROLLER_BUTTON_GUIDE,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_START,
-    SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_DPAD_DOWN,   SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT,
     SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
 };
 

@@ -144,7 +144,6 @@ void closeDisplay() {
   gContext = nullptr;
   if (gWindow) SDL_DestroyWindow(gWindow);
   gWindow = nullptr;
-
 }
 
 bool displayOpen() { return gContext != nullptr; }
@@ -166,9 +165,7 @@ void toggleFullscreen() {
   else enterFullscreen();
 }
 
-bool isFullscreen() {
-  return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
+bool isFullscreen() { return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void setCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
@@ -217,8 +214,7 @@ bool readBackBuffer(std::vector<unsigned char>& rgb, int& width, int& height) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
   size_t row = size_t(width) * 3;
-  for (int y = 0; y < height; ++y)
-    std::memcpy(&rgb[size_t(y) * row], &bottomUp[size_t(height - 1 - y) * row], row);
+  for (int y = 0; y < height; ++y) std::memcpy(&rgb[size_t(y) * row], &bottomUp[size_t(height - 1 - y) * row], row);
   return glGetError() == GL_NO_ERROR;
 }
 

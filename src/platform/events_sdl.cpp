@@ -34,17 +34,10 @@ bool translateWindowEvent(const SDL_WindowEvent& window, Event& event) {
       event.kind = EventKind::Activation;
       event.active = true;
       return true;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      event.kind = EventKind::FocusLost;
-      return true;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      event = resizeEvent();
-      return true;
-    case SDL_WINDOWEVENT_CLOSE:
-      event.kind = EventKind::Quit;
-      return true;
-    default:
-      return false;
+    case SDL_WINDOWEVENT_FOCUS_LOST: event.kind = EventKind::FocusLost; return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: event = resizeEvent(); return true;
+    case SDL_WINDOWEVENT_CLOSE: event.kind = EventKind::Quit; return true;
+    default: return false;
   }
 }
 
@@ -65,9 +58,7 @@ bool pollEvent(Event& event) {
   while (SDL_PollEvent(&sdl)) {
     event = Event{};
     switch (sdl.type) {
-      case SDL_QUIT:
-        event.kind = EventKind::Quit;
-        return true;
+      case SDL_QUIT: event.kind = EventKind::Quit; return true;
       case SDL_WINDOWEVENT:
         if (translateWindowEvent(sdl.window, event)) return true;
         break;
@@ -88,15 +79,10 @@ bool pollEvent(Event& event) {
         }
         return true;
       case SDL_CONTROLLERDEVICEADDED:
-      case SDL_JOYDEVICEADDED:
-        controllerAdded();
-        return true;
+      case SDL_JOYDEVICEADDED: controllerAdded(); return true;
       case SDL_CONTROLLERDEVICEREMOVED:
-      case SDL_JOYDEVICEREMOVED:
-        controllerRemoved(sdl.jdevice.which);
-        return true;
-      default:
-        return true;  // every other message still passes the game's default branch
+      case SDL_JOYDEVICEREMOVED: controllerRemoved(sdl.jdevice.which); return true;
+      default: return true;  // every other message still passes the game's default branch
     }
   }
   return false;

@@ -58,9 +58,9 @@ bool voiceLoaded(int voice);
 // Plays the voice's sample: a paused voice continues where it stopped, a stopped or finished one
 // starts from the beginning, a playing one goes on.
 void playVoice(int voice, bool looping);
-void pauseVoice(int voice);   // keeps the position
-void rewindVoice(int voice);  // the next play starts from the beginning
-bool voicePlaying(int voice); // playing and not paused
+void pauseVoice(int voice);    // keeps the position
+void rewindVoice(int voice);   // the next play starts from the beginning
+bool voicePlaying(int voice);  // playing and not paused
 void setVoiceVolume(int voice, int millibels);
 void setVoicePan(int voice, int millibels);
 

@@ -134,8 +134,7 @@ SoundDeviceResult openSoundDevice(bool headless) {
     return result;
   }
   gOpen = true;
-  result.status = std::strcmp(soundDriverName(), "dummy") == 0 ? SoundDeviceStatus::Silent
-                                                              : SoundDeviceStatus::Open;
+  result.status = std::strcmp(soundDriverName(), "dummy") == 0 ? SoundDeviceStatus::Silent : SoundDeviceStatus::Open;
   return result;
 }
 
@@ -161,8 +160,8 @@ bool isWaveFile(const std::string& path) {
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
   char header[12] = {};
-  bool wave = std::fread(header, 1, sizeof header, file) == sizeof header &&
-              std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
+  bool wave = std::fread(header, 1, sizeof header, file) == sizeof header && std::memcmp(header, "RIFF", 4) == 0 &&
+              std::memcmp(header + 8, "WAVE", 4) == 0;
   std::fclose(file);
   return wave;
 }
@@ -215,9 +214,7 @@ void rewindVoice(int voice) {
   if (validVoice(voice)) Mix_HaltChannel(voice);
 }
 
-bool voicePlaying(int voice) {
-  return validVoice(voice) && Mix_Playing(voice) && !Mix_Paused(voice);
-}
+bool voicePlaying(int voice) { return validVoice(voice) && Mix_Playing(voice) && !Mix_Paused(voice); }
 
 void setVoiceVolume(int voice, int millibels) {
   if (validVoice(voice)) Mix_Volume(voice, mixerVolume(millibels));

@@ -19,18 +19,14 @@ constexpr float CreditsScale = 8.0f;
 
 bool backdropVisible(const BackdropBody& body, BackdropScene scene, const Frustum& frustum) {
   if (scene != BackdropScene::Play) return true;
-  return sphereVisible(frustum, body.position.x, body.position.y, body.position.z,
-                       BackdropSphereRadius * body.scale);
+  return sphereVisible(frustum, body.position.x, body.position.y, body.position.z, BackdropSphereRadius * body.scale);
 }
 
 BackdropPose backdropPose(const BackdropBody& body, BackdropScene scene) {
   switch (scene) {
-    case BackdropScene::Play:
-      return {body.position, body.scale};
-    case BackdropScene::Credits:
-      return {CreditsPosition, CreditsScale};
-    case BackdropScene::Ending:
-      break;
+    case BackdropScene::Play: return {body.position, body.scale};
+    case BackdropScene::Credits: return {CreditsPosition, CreditsScale};
+    case BackdropScene::Ending: break;
   }
   return {};
 }

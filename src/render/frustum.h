@@ -2,15 +2,7 @@
 // The view volume as six planes (a, b, c, d), rebuilt from the current OpenGL matrices once per
 // 3D frame right after the camera is set, and used to skip drawing what cannot be seen.
 
-enum FrustumPlane {
-  FrustumRight,
-  FrustumLeft,
-  FrustumBottom,
-  FrustumTop,
-  FrustumFar,
-  FrustumNear,
-  FrustumPlaneCount
-};
+enum FrustumPlane { FrustumRight, FrustumLeft, FrustumBottom, FrustumTop, FrustumFar, FrustumNear, FrustumPlaneCount };
 
 struct Frustum {
   float planes[FrustumPlaneCount][4] = {};

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr RenderState AdditiveState{.blending = true, .texturing = true, .depthTest = true, .blendDst = GL_ONE, .frontFace = GL_CW};
+constexpr RenderState AdditiveState{
+    .blending = true, .texturing = true, .depthTest = true, .blendDst = GL_ONE, .frontFace = GL_CW};
 constexpr float TextScale = 0.06f;
 
 enum Sprite { ParticleSprite, EmissionSprite, WideShotSprite, SphereSprite, RingSprite, SpriteCount };
@@ -34,22 +35,17 @@ SpriteBatches gBatches;
 
 Sprite spriteOf(int type) {
   switch (type) {
-    case EmissionGlow:
-      return EmissionSprite;
+    case EmissionGlow: return EmissionSprite;
     case RotatedShot:
-    case WedgeShot:
-      return WideShotSprite;
+    case WedgeShot: return WideShotSprite;
     case IonTrail:
     case SparkTrail:
     case HomingOnShip:
     case HomingOnPlayer:
     case BoltTrail:
-    case FlameGlow:
-      return SphereSprite;
-    case RingGlow:
-      return RingSprite;
-    default:
-      return ParticleSprite;
+    case FlameGlow: return SphereSprite;
+    case RingGlow: return RingSprite;
+    default: return ParticleSprite;
   }
 }
 
@@ -75,18 +71,13 @@ void flush(const ParticleArt& art) {
 // Step units between two trail particles, 0 for types without a trail.
 int trailInterval(int type) {
   switch (type) {
-    case IonTrail:
-      return 80;
-    case SparkTrail:
-      return 120;
+    case IonTrail: return 80;
+    case SparkTrail: return 120;
     case HomingOnShip:
-    case HomingOnPlayer:
-      return 100;
+    case HomingOnPlayer: return 100;
     case BoltTrail:
-    case FlameGlow:
-      return 200;
-    default:
-      return 0;
+    case FlameGlow: return 200;
+    default: return 0;
   }
 }
 
@@ -95,16 +86,16 @@ void emitTrailOf(ParticleSystem& system, const Particle& parent) {
   const float s = parent.size;
   switch (parent.type) {
     case IonTrail:
-      emit(system, parent.position, still, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, s, 0.2f, 1.0f, 25.0f, true, true,
-           true, true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
+      emit(system, parent.position, still, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, s, 0.2f, 1.0f, 25.0f, true, true, true,
+           true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
       break;
     case SparkTrail:
-      emit(system, parent.position, still, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, s - 0.5f, 0.2f, 1.0f, 25.0f, true,
-           true, true, true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
+      emit(system, parent.position, still, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, s - 0.5f, 0.2f, 1.0f, 25.0f, true, true,
+           true, true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
       break;
     case BoltTrail:
-      emit(system, parent.position, still, 0.8f, 0.3f, 1.0f, 0.8f, 1.0f, 0.3f, s - 0.5f, 0.2f, 1.0f, 25.0f, true,
-           true, true, true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
+      emit(system, parent.position, still, 0.8f, 0.3f, 1.0f, 0.8f, 1.0f, 0.3f, s - 0.5f, 0.2f, 1.0f, 25.0f, true, true,
+           true, true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
       break;
     case HomingOnShip:
     case HomingOnPlayer:
@@ -112,11 +103,10 @@ void emitTrailOf(ParticleSystem& system, const Particle& parent) {
            25.0f, true, true, true, true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
       break;
     case FlameGlow:
-      emit(system, {parent.position.x, parent.position.y, 0.0f}, still, 0.8f, 1.0f, 0.5f, 0.5f, 0.1f, 0.1f, 3.6f,
-           8.0f, 0.6f, 12.0f, true, true, true, false, true, 0, 0, 0, EmissionGlow, 0.0f);
+      emit(system, {parent.position.x, parent.position.y, 0.0f}, still, 0.8f, 1.0f, 0.5f, 0.5f, 0.1f, 0.1f, 3.6f, 8.0f,
+           0.6f, 12.0f, true, true, true, false, true, 0, 0, 0, EmissionGlow, 0.0f);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -163,8 +153,8 @@ void addWedge(VertexBatch& batch, const Particle& p, const BatchColour& colour) 
   for (int k = 0; k < 3; ++k) {
     const float alpha = k == 2 ? 0.0f : colour.a;
     batch.push_back({texture[k][0], texture[k][1], colour.r, colour.g, colour.b, alpha,
-                     p.position.x + local[k][0] * c - local[k][1] * s,
-                     p.position.y + local[k][0] * s + local[k][1] * c, z});
+                     p.position.x + local[k][0] * c - local[k][1] * s, p.position.y + local[k][0] * s + local[k][1] * c,
+                     z});
   }
 }
 
@@ -176,19 +166,13 @@ void collect(const Particle& p) {
   const Sprite sprite = spriteOf(p.type);
   VertexBatch& quads = gBatches.quads[sprite];
   switch (p.type) {
-    case RotatedShot:
-      addTurnedSquare(quads, p, p.size / 2.0f, fadedColour(p, 1.0f));
-      break;
-    case WedgeShot:
-      addWedge(gBatches.triangles[sprite], p, fadedColour(p, 1.0f));
-      break;
+    case RotatedShot: addTurnedSquare(quads, p, p.size / 2.0f, fadedColour(p, 1.0f)); break;
+    case WedgeShot: addWedge(gBatches.triangles[sprite], p, fadedColour(p, 1.0f)); break;
     case FlameGlow:
       addCentredSquare(quads, p, p.size / 2.0f, fadedColour(p, p.alpha0));
       addCentredSquare(quads, p, p.size / 4.0f, fadedColour(p, p.alpha0));
       break;
-    default:
-      addCentredSquare(quads, p, p.size / 2.0f, fadedColour(p, p.fade != 0 ? p.alpha : p.alpha0));
-      break;
+    default: addCentredSquare(quads, p, p.size / 2.0f, fadedColour(p, p.fade != 0 ? p.alpha : p.alpha0)); break;
   }
 }
 
@@ -199,8 +183,7 @@ void drawText(const Particle& p, const ParticleArt& art) {
   setColor(p.red, p.green, p.blue, p.alpha + 0.2f);
   if (p.type == NumberText) {
     // The format is one of the program's own texts (see Particle::text).
-    printCentredAt(*art.fonts, SmallFont, p.position.x, p.position.y, TextScale, p.text,
-                   static_cast<int>(p.parameter));
+    printCentredAt(*art.fonts, SmallFont, p.position.x, p.position.y, TextScale, p.text, static_cast<int>(p.parameter));
   } else {
     printCentredAt(*art.fonts, SmallFont, p.position.x, p.position.y, TextScale, "%s", p.text);
   }

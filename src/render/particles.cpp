@@ -158,17 +158,17 @@ void emit(ParticleSystem& system, const Vec3& position, const Vec3& velocity, fl
   setKind(*p, fade, deathEffect, damage, hostile, type, parameter);
 }
 
-void emitShot(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
-              float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
-              float life, bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
-              int deathEffect, int damage, int hostile) {
-  emit(system, position, velocity, red0, red1, green0, green1, blue0, blue1, size0, size1, alpha, life,
-       jitterPosition, jitterVelocity, jitterSize, jitterColour, fade, deathEffect, damage, hostile, PlainGlow, 0.0f);
+void emitShot(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
+              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
+              bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade, int deathEffect,
+              int damage, int hostile) {
+  emit(system, position, velocity, red0, red1, green0, green1, blue0, blue1, size0, size1, alpha, life, jitterPosition,
+       jitterVelocity, jitterSize, jitterColour, fade, deathEffect, damage, hostile, PlainGlow, 0.0f);
 }
 
-void emitSpark(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
-               float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
-               float life, bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
+void emitSpark(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
+               float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
+               bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
                int deathEffect) {
   Particle* p = appendSlot(system);
   if (p == nullptr) return;
@@ -179,9 +179,9 @@ void emitSpark(ParticleSystem& system, const Vec3& position, const Vec3& velocit
   setKind(*p, fade, deathEffect, 0, 0, PlainGlow, 0.0f);
 }
 
-void emitPuff(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
-              float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
-              float life, bool jitterSize, bool jitterColour) {
+void emitPuff(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
+              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
+              bool jitterSize, bool jitterColour) {
   Particle* p = appendSlot(system);
   if (p == nullptr) return;
   Ramp ramp{red0, red1, green0, green1, blue0, blue1, size0, size1};
@@ -197,9 +197,9 @@ void emitPuff(ParticleSystem& system, const Vec3& position, const Vec3& velocity
   setKind(*p, true, 0, 0, 0, EmissionGlow, 0.0f);
 }
 
-void emitText(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
-              float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
-              float life, int type, const char* text, int number) {
+void emitText(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
+              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life, int type,
+              const char* text, int number) {
   Particle* p = appendSlot(system);
   if (p == nullptr) return;
   fill(*p, position, velocity, {red0, red1, green0, green1, blue0, blue1, size0, size1}, alpha, life);

@@ -80,27 +80,27 @@ void emit(ParticleSystem& system, const Vec3& position, const Vec3& velocity, fl
           int damage, int hostile, int type, float parameter);
 
 // A plain (type 0) particle carrying damage for the given side.
-void emitShot(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
-              float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
-              float life, bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
-              int deathEffect, int damage, int hostile);
+void emitShot(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
+              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
+              bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade, int deathEffect,
+              int damage, int hostile);
 
 // A harmless type-0 particle whose life is first moved by -101 .. +99; a life that ends up at 0
 // or below gives a spark that dies at its first update (still spawning its death effect).
-void emitSpark(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
-               float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
-               float life, bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
+void emitSpark(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
+               float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
+               bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
                int deathEffect);
 
 // A type-1 cloud or flash: x and y of position and velocity always jittered, z exact.
-void emitPuff(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
-              float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
-              float life, bool jitterSize, bool jitterColour);
+void emitPuff(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
+              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
+              bool jitterSize, bool jitterColour);
 
 // A floating text, type NumberText (text is a format taking number) or PlainText.
-void emitText(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1,
-              float green0, float green1, float blue0, float blue1, float size0, float size1, float alpha,
-              float life, int type, const char* text, int number);
+void emitText(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
+              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life, int type,
+              const char* text, int number);
 
 // Alpha of every slot 0 and no live particle.
 void clearParticles(ParticleSystem& system);
@@ -138,11 +138,11 @@ void updateParticles(ParticleSystem& system, const ParticleStep& step);
 
 // The texture names of the particle sprites (loaded at start-up) and the fonts for texts.
 struct ParticleArt {
-  GLuint particle = 0;   // "Pics/particle.tga"
-  GLuint emission = 0;   // "Pics/emission.tga"
-  GLuint wideShot = 0;   // "Pics/wide shot.tga"
-  GLuint sphere = 0;     // "Pics/sphere.tga"
-  GLuint ring = 0;       // "Pics/ring.tga"
+  GLuint particle = 0;             // "Pics/particle.tga"
+  GLuint emission = 0;             // "Pics/emission.tga"
+  GLuint wideShot = 0;             // "Pics/wide shot.tga"
+  GLuint sphere = 0;               // "Pics/sphere.tga"
+  GLuint ring = 0;                 // "Pics/ring.tga"
   const FontSet* fonts = nullptr;  // texts are skipped without fonts
 };
 

@@ -24,24 +24,30 @@ struct ModelFiles {
 };
 
 constexpr ModelFiles kShipModelFiles[kShipModels] = {
-    {"Pics/earth_main.md2", "Pics/earth_main.jpg"}, {"Pics/temp1.md2", "Pics/temp1.jpg"},
-    {"Pics/eagle.md2", "Pics/eagle.jpg"},           {"Pics/wasp.md2", "Pics/wasp.jpg"},
-    {"Pics/avenger.md2", "Pics/avenger.jpg"},       {"Pics/earth2.md2", nullptr},
-    {"Pics/merg.md2", "Pics/merg.jpg"},             {"Pics/flipper.md2", "Pics/flipper.jpg"},
+    {"Pics/earth_main.md2", "Pics/earth_main.jpg"},
+    {"Pics/temp1.md2", "Pics/temp1.jpg"},
+    {"Pics/eagle.md2", "Pics/eagle.jpg"},
+    {"Pics/wasp.md2", "Pics/wasp.jpg"},
+    {"Pics/avenger.md2", "Pics/avenger.jpg"},
+    {"Pics/earth2.md2", nullptr},
+    {"Pics/merg.md2", "Pics/merg.jpg"},
+    {"Pics/flipper.md2", "Pics/flipper.jpg"},
 };
 constexpr int kEarth2Model = 5;
 
-constexpr ModelFiles kRockModelFiles[kRockVariants] = {
-    {"Pics/asteroid1.md2", "Pics/Stone-Cement.jpg"}, {"Pics/asteroid2.md2", nullptr},
-    {"Pics/asteroid3.md2", nullptr}, {"Pics/asteroid4.md2", nullptr}};
+constexpr ModelFiles kRockModelFiles[kRockVariants] = {{"Pics/asteroid1.md2", "Pics/Stone-Cement.jpg"},
+                                                       {"Pics/asteroid2.md2", nullptr},
+                                                       {"Pics/asteroid3.md2", nullptr},
+                                                       {"Pics/asteroid4.md2", nullptr}};
 
-constexpr ModelFiles kBossModelFiles[kBossModels] = {
-    {"Pics/arch_boss1.md2", "Pics/arch_boss1.jpg"}, {"Pics/arch_boss2.md2", "Pics/arch_boss2.jpg"},
-    {"Pics/lords_boss1.md2", "Pics/lords_boss1.jpg"}, {"Pics/earth_boss2.md2", "Pics/earth_boss2.jpg"}};
+constexpr ModelFiles kBossModelFiles[kBossModels] = {{"Pics/arch_boss1.md2", "Pics/arch_boss1.jpg"},
+                                                     {"Pics/arch_boss2.md2", "Pics/arch_boss2.jpg"},
+                                                     {"Pics/lords_boss1.md2", "Pics/lords_boss1.jpg"},
+                                                     {"Pics/earth_boss2.md2", "Pics/earth_boss2.jpg"}};
 
-constexpr const char* kOverlayFiles[kOverlayPictures] = {"left_top.tga",      "left_bottom.tga", "right_top.tga",
-                                                         "right_bottom.tga",  "top_and_bottom.tga",
-                                                         "map_left.tga",      "map_bottom.tga"};
+constexpr const char* kOverlayFiles[kOverlayPictures] = {"left_top.tga",     "left_bottom.tga",    "right_top.tga",
+                                                         "right_bottom.tga", "top_and_bottom.tga", "map_left.tga",
+                                                         "map_bottom.tga"};
 constexpr const char* kOverlayDirectories[4] = {"Pics/Earth Overlay/", "Pics/Arch Overlay/", "Pics/BF Overlay/",
                                                 "Pics/Lords Overlay/"};
 constexpr int kVudariianSide = 1;
@@ -60,14 +66,10 @@ struct ClassPose {
 };
 
 constexpr ClassPose kClassPoses[9] = {
-    {0, {{180, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.08f},
-    {1, {{180, 0, 0, 1}, {180, 0, 1, 0}, {-90, 1, 0, 0}}, 3, 0.01f},
-    {2, {{-90, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.09f},
-    {3, {{90, 0, 0, 1}, {90, 1, 0, 0}, {90, 0, 1, 0}}, 3, 0.15f},
-    {4, {{180, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.35f},
-    {5, {{180, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.09f},
-    {6, {{180, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.14f},
-    {7, {{90, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.08f},
+    {0, {{180, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.08f}, {1, {{180, 0, 0, 1}, {180, 0, 1, 0}, {-90, 1, 0, 0}}, 3, 0.01f},
+    {2, {{-90, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.09f}, {3, {{90, 0, 0, 1}, {90, 1, 0, 0}, {90, 0, 1, 0}}, 3, 0.15f},
+    {4, {{180, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.35f}, {5, {{180, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.09f},
+    {6, {{180, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.14f}, {7, {{90, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.08f},
     {7, {{90, 0, 0, 1}, {90, 1, 0, 0}}, 2, 0.35f},
 };
 
@@ -189,10 +191,16 @@ void buildBossList(BossModel model) {
   GLuint list = newList();
   glNewList(list, GL_COMPILE);
   switch (model) {
-    case ArchBoss1: rotate(-90, 1, 0, 0); scale(0.62f, 0.62f, 0.62f); break;
+    case ArchBoss1:
+      rotate(-90, 1, 0, 0);
+      scale(0.62f, 0.62f, 0.62f);
+      break;
     case ArchBoss2: scale(3, 3, 3); break;
     case LordsBoss1: scale(7.62f, 7.62f, 7.62f); break;
-    case EarthBoss2: scale(12.62f, 12.62f, 12.62f); rotate(90, 1, 0, 0); break;
+    case EarthBoss2:
+      scale(12.62f, 12.62f, 12.62f);
+      rotate(90, 1, 0, 0);
+      break;
   }
   drawMd2(boss);
   glEndList();

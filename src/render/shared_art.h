@@ -9,9 +9,9 @@
 #include "platform/gl.h"
 #include "render/particles.h"
 
-inline constexpr int kShipModels = 8;   // earth_main, temp1, eagle, wasp, avenger, earth2, merg, flipper
+inline constexpr int kShipModels = 8;  // earth_main, temp1, eagle, wasp, avenger, earth2, merg, flipper
 inline constexpr int kRockVariants = 4;
-inline constexpr int kBossModels = 4;   // arch_boss1, arch_boss2, lords_boss1, earth_boss2
+inline constexpr int kBossModels = 4;  // arch_boss1, arch_boss2, lords_boss1, earth_boss2
 inline constexpr int kOverlayPictures = 7;
 inline constexpr int kClassCount = 10;  // ship classes 0..8 and the boss, 9
 
@@ -22,7 +22,7 @@ struct SharedArt {
   Texture shield;    // shield bubbles
   Texture sky;
   Texture sphere, particle, target, wideShot, arrow, ring;
-  Texture emission;  // loaded by the screen entry of a game
+  Texture emission;                               // loaded by the screen entry of a game
   std::array<Texture, kOverlayPictures> overlay;  // HUD frame of the side
   std::array<Md2Model, kShipModels> shipModels;
   std::array<Md2Model, kRockVariants> rockModels;

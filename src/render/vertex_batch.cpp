@@ -9,8 +9,8 @@ constexpr float CornerV[4] = {0.0f, 1.0f, 1.0f, 0.0f};
 
 void addQuad(VertexBatch& batch, const float corners[4][3], const BatchColour& colour) {
   for (int k = 0; k < 4; ++k) {
-    batch.push_back({CornerU[k], CornerV[k], colour.r, colour.g, colour.b, colour.a, corners[k][0], corners[k][1],
-                     corners[k][2]});
+    batch.push_back(
+        {CornerU[k], CornerV[k], colour.r, colour.g, colour.b, colour.a, corners[k][0], corners[k][1], corners[k][2]});
   }
 }
 

@@ -1,8 +1,8 @@
 #include "unpacker/console_progress.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace unpacker {
 namespace {
@@ -16,7 +16,8 @@ std::string activeFilesLine(ProgressBoard& board) {
     const FileProgress& file = board.files[i];
     if (file.state.load() != FileState::Decoding || file.total.load() == 0) continue;
     if (!line.empty()) line += "  ";
-    line += board.names[i] + " to wav : " + std::to_string(file.done.load()) + " / " + std::to_string(file.total.load());
+    line +=
+        board.names[i] + " to wav : " + std::to_string(file.done.load()) + " / " + std::to_string(file.total.load());
   }
   return line;
 }

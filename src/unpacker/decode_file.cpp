@@ -48,10 +48,12 @@ void writeWav(FileTask& task, ProgressBoard& board, const std::string& damage) {
     const std::string text = "Error writing wav file: " + task.wavName + ": " + std::generic_category().message(error);
     finishEntry(board, task.index, FileState::Failed, Notice{NoticeKind::WriteFailure, task.wavName, text});
   } else if (!damage.empty()) {
-    failFile(task, board, damage + "; kept the " + std::to_string(task.image.fill) + " bytes decoded so far in " + task.wavName);
+    failFile(task, board,
+             damage + "; kept the " + std::to_string(task.image.fill) + " bytes decoded so far in " + task.wavName);
   } else {
-    finishEntry(board, task.index, FileState::Written,
-                Notice{NoticeKind::Finished, task.oggName, task.oggName + " -> " + task.wavName + " : to wav : " + done});
+    finishEntry(
+        board, task.index, FileState::Written,
+        Notice{NoticeKind::Finished, task.oggName, task.oggName + " -> " + task.wavName + " : to wav : " + done});
   }
 }
 
@@ -130,7 +132,8 @@ void decodeFile(FileTask& task, ProgressBoard& board, WorkQueue& queue) {
     task.plan = planSegments(task.layout, task.pages.clean, task.workers);
     task.segmentsLeft.store(task.plan.count);
     for (int k = 1; k < task.plan.count; ++k) {
-      pushJob(queue, [&task, &board, k] { decodeOtherSegment(task, board, k); }, true);
+      pushJob(
+          queue, [&task, &board, k] { decodeOtherSegment(task, board, k); }, true);
     }
     decodeSegment(decoder, task.image, task.layout, task.plan, 0, task.results[0], &progress.done);
   }

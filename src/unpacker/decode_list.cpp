@@ -32,16 +32,20 @@ std::string describeNameProblem(const ListEntry& entry, int line) {
 
 void reportListStatus(const OggList& list, ProgressBoard& board) {
   switch (list.status) {
-    case ListStatus::MissingCountLine: postNotice(board, failure(kListName + " has no count line; nothing decoded")); break;
-    case ListStatus::BadCountLine: postNotice(board, failure(kListName + ": the count line is not a number; nothing decoded")); break;
+    case ListStatus::MissingCountLine:
+      postNotice(board, failure(kListName + " has no count line; nothing decoded"));
+      break;
+    case ListStatus::BadCountLine:
+      postNotice(board, failure(kListName + ": the count line is not a number; nothing decoded"));
+      break;
     case ListStatus::MissingNameLine:
       postNotice(board, failure(kListName + " lists " + std::to_string(list.declaredCount) + " files but line " +
-                             std::to_string(list.lineNumber) + " is missing; nothing decoded"));
+                                std::to_string(list.lineNumber) + " is missing; nothing decoded"));
       break;
     case ListStatus::Ok:
       if (list.declaredCount > kMaxListedFiles) {
-        postNotice(board, failure(kListName + " lists " + std::to_string(list.declaredCount) + " files; only the first " +
-                               std::to_string(kMaxListedFiles) + " are decoded"));
+        postNotice(board, failure(kListName + " lists " + std::to_string(list.declaredCount) +
+                                  " files; only the first " + std::to_string(kMaxListedFiles) + " are decoded"));
       }
       break;
   }
@@ -94,7 +98,8 @@ void decodeList(const OggList& list, ProgressBoard& board, int workers, const st
   WorkQueue queue;
   for (const std::size_t i : order) {
     FileTask* task = tasks[i].get();
-    pushJob(queue, [task, &board, &queue] { decodeFile(*task, board, queue); }, false);
+    pushJob(
+        queue, [task, &board, &queue] { decodeFile(*task, board, queue); }, false);
   }
   {
     std::vector<std::jthread> threads;

@@ -1,12 +1,12 @@
 #include "unpacker/file_io.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdint>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 
 namespace unpacker {
 namespace {

@@ -47,7 +47,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
         return false;
       }
       if (!parseJobs(argv[++i], options.jobs)) {
-        std::fprintf(stderr, "void-sentry-unpack: --jobs %s: the number of threads must be a whole number from 1 to %d\n",
+        std::fprintf(stderr,
+                     "void-sentry-unpack: --jobs %s: the number of threads must be a whole number from 1 to %d\n",
                      argv[i], kMaxJobs);
         return false;
       }
@@ -56,7 +57,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       return false;
     }
   }
-  if (options.jobs == 0) options.jobs = static_cast<int>(std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), kMaxJobs)));
+  if (options.jobs == 0)
+    options.jobs = static_cast<int>(std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), kMaxJobs)));
   return true;
 }
 

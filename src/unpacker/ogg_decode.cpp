@@ -41,7 +41,8 @@ void readProbe(OggVorbis_File& file, const StreamLayout& layout, SegmentResult& 
 OpenResult openDecoder(OggDecoder& decoder, const unsigned char* bytes, std::int32_t size) {
   decoder.source = MemorySource{0, size, bytes};
   // On failure libvorbisfile has already cleared the decoder without calling close.
-  if (ov_open_callbacks(&decoder.source, &decoder.file, nullptr, 0, kMemoryCallbacks) != 0) return OpenResult::NotVorbis;
+  if (ov_open_callbacks(&decoder.source, &decoder.file, nullptr, 0, kMemoryCallbacks) != 0)
+    return OpenResult::NotVorbis;
   decoder.open = true;
   return OpenResult::Ok;
 }
@@ -83,15 +84,16 @@ SegmentPlan planSegments(const StreamLayout& layout, bool cleanStream, int worke
   SegmentPlan plan{};
   plan.count = 1;
   if (cleanStream && layout.streams == 1) {
-    const std::int64_t parts = std::min<std::int64_t>({workers, kMaxSegments, layout.firstStreamSamples / kMinSegmentSamples});
+    const std::int64_t parts =
+        std::min<std::int64_t>({workers, kMaxSegments, layout.firstStreamSamples / kMinSegmentSamples});
     plan.count = static_cast<int>(std::max<std::int64_t>(parts, 1));
   }
   for (int k = 0; k <= plan.count; ++k) plan.start[k] = layout.firstStreamSamples * k / plan.count;
   return plan;
 }
 
-void decodeSegment(OggDecoder& decoder, WavImage& image, const StreamLayout& layout, const SegmentPlan& plan,
-                   int index, SegmentResult& result, std::atomic<std::uint64_t>* progress) {
+void decodeSegment(OggDecoder& decoder, WavImage& image, const StreamLayout& layout, const SegmentPlan& plan, int index,
+                   SegmentResult& result, std::atomic<std::uint64_t>* progress) {
   result.bytes = 0;
   result.failed = false;
   result.ended = false;
@@ -104,8 +106,8 @@ void decodeSegment(OggDecoder& decoder, WavImage& image, const StreamLayout& lay
   }
   const bool last = index == plan.count - 1;
   const auto offset = static_cast<std::uint32_t>(first * layout.frameBytes);
-  const auto limit = last ? image.capacity - offset
-                          : static_cast<std::uint32_t>((plan.start[index + 1] - first) * layout.frameBytes);
+  const auto limit =
+      last ? image.capacity - offset : static_cast<std::uint32_t>((plan.start[index + 1] - first) * layout.frameBytes);
   const long end = readPcm(decoder.file, image.pcm() + offset, limit, result.bytes, progress);
   result.failed = end < 0;
   result.ended = end == 0;

@@ -35,20 +35,20 @@ struct OggDecoder {
 
 enum class OpenResult {
   Ok,
-  NotVorbis,    // not an Ogg Vorbis stream at all
+  NotVorbis,  // not an Ogg Vorbis stream at all
   NotSeekable,
-  BadLength,    // the stream does not say how many samples it holds
-  TooLong,      // the WAV would not fit the 32-bit sizes of its header (or the caller's limit)
-  BadFormat,    // channel count and sample rate give a byte rate beyond 32 bits
+  BadLength,  // the stream does not say how many samples it holds
+  TooLong,    // the WAV would not fit the 32-bit sizes of its header (or the caller's limit)
+  BadFormat,  // channel count and sample rate give a byte rate beyond 32 bits
 };
 
 struct StreamLayout {
   int channels;
   long sampleRate;
   std::int64_t firstStreamSamples;
-  long streams;             // logical bitstreams chained in the file
-  std::uint32_t frameBytes; // bytes of one sample frame: channels x 2
-  std::uint32_t capacity;   // D: PCM bytes the buffer holds
+  long streams;              // logical bitstreams chained in the file
+  std::uint32_t frameBytes;  // bytes of one sample frame: channels x 2
+  std::uint32_t capacity;    // D: PCM bytes the buffer holds
 };
 
 struct WavImage {
@@ -86,8 +86,8 @@ WavImage allocateWavImage(const StreamLayout& layout);
 SegmentPlan planSegments(const StreamLayout& layout, bool cleanStream, int workers);
 
 // Decodes segment `index` of the plan into the image; progress (may be null) grows by every read.
-void decodeSegment(OggDecoder& decoder, WavImage& image, const StreamLayout& layout, const SegmentPlan& plan,
-                   int index, SegmentResult& result, std::atomic<std::uint64_t>* progress);
+void decodeSegment(OggDecoder& decoder, WavImage& image, const StreamLayout& layout, const SegmentPlan& plan, int index,
+                   SegmentResult& result, std::atomic<std::uint64_t>* progress);
 
 // True when the segments continue one another exactly and the last one ends where the stream
 // says it ends; then image.fill is their sum.

@@ -33,9 +33,9 @@ struct ListEntry {
 
 struct OggList {
   ListStatus status;
-  int lineNumber;     // the offending line for MissingNameLine and BadCountLine
-  long declaredCount; // the number on the count line
-  int count;          // entries held: the declared count, at most kMaxListedFiles
+  int lineNumber;      // the offending line for MissingNameLine and BadCountLine
+  long declaredCount;  // the number on the count line
+  int count;           // entries held: the declared count, at most kMaxListedFiles
   std::array<ListEntry, kMaxListedFiles> entries;
 };
 

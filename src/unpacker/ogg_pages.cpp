@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kPageHeaderBytes = 27;  // up to the segment count
 constexpr std::size_t kChecksumOffset = 22;
 constexpr unsigned char kEndOfStream = 0x04;
-constexpr std::int64_t kNoGranule = -1;       // a page on which no packet ends
+constexpr std::int64_t kNoGranule = -1;  // a page on which no packet ends
 
 // The Ogg checksum: CRC-32 with polynomial 0x04C11DB7, not reflected, starting from 0.
 constexpr std::array<std::uint32_t, 256> makeCrcTable() {

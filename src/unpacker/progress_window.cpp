@@ -65,8 +65,7 @@ void drawWindow(ProgressWindow& progress, ProgressBoard& board) {
 }
 
 bool isCloseEvent(const SDL_Event& event) {
-  return event.type == SDL_QUIT ||
-         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+  return event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
 void destroyWindow(ProgressWindow& progress) {

@@ -1,7 +1,7 @@
 #include "unpacker/wav_format.h"
 
-#include <cstring>
 #include <strings.h>
+#include <cstring>
 
 namespace unpacker {
 namespace {

@@ -47,8 +47,8 @@ class AiTest : public GlTest {
 
   // A ship as the mission set-ups fill a slot: class, role, mode, sight, hull, shield, experience,
   // position, team, weapon, speed value.
-  static Ship& place(int slot, int shipClass, int team, float x, float y, int mode = ShipMode::Free,
-                     int weapon = 1, float sight = 1500, float speedValue = 80) {
+  static Ship& place(int slot, int shipClass, int team, float x, float y, int mode = ShipMode::Free, int weapon = 1,
+                     float sight = 1500, float speedValue = 80) {
     setShipClass(gShips, slot, shipClass);
     setShipRole(gShips, slot, ShipRole::Normal);
     setShipMode(gShips, slot, mode);

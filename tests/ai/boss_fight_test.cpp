@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kStep = 40;                               // 10 ms frames
+constexpr double kStep = 40;                                  // 10 ms frames
 constexpr int kFightFrames = int(3 * 60 * 1000 * 4 / kStep);  // three minutes
 constexpr float kBossY = 100;
 
@@ -157,7 +157,7 @@ TEST_F(BossFightTest, VudariianMothershipAlternatesBoltsAndCross) {
   });
   EXPECT_TRUE(bolts);
   EXPECT_TRUE(wedges);
-  EXPECT_EQ(lastBoltDamage, 30);  // 10 x difficulty 2 + 10
+  EXPECT_EQ(lastBoltDamage, 30);   // 10 x difficulty 2 + 10
   EXPECT_EQ(lastWedgeDamage, 12);  // 4 x 2 + 4
   EXPECT_EQ(gBoss.height, -200);
   ASSERT_GE(changes.size(), 4u);
@@ -213,7 +213,7 @@ TEST_F(BossFightTest, VudariianStationRisesSinksAndRises) {
   EXPECT_GT(missilesInPhase2, 0);
   EXPECT_GT(boltsInPhase3, 0);
   EXPECT_NEAR(sunkAt, brokenAt + 1 + 1000, 1);  // 40 units at 0.001 x 40 a frame
-  EXPECT_EQ(gBoss.height, 0);              // risen again
+  EXPECT_EQ(gBoss.height, 0);                   // risen again
   EXPECT_EQ(phasesVisited(), (std::vector<int>{3, 2}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(BossFightTest, BlackFaithStationLaunchesNothingWhileRising) {
   fight([&](int n, const Volley& v) {
     missiles += v.homingMissiles + v.volleyMissiles;
     if (v.phase == 3) bolts += v.homingBolts;
-    if (n % 3000 == 0) boss().shield = 0;  // broken again and again
+    if (n % 3000 == 0) boss().shield = 0;                  // broken again and again
     if (n == kFightFrames - 200) boss().hitPoints = 1000;  // badly hurt
   });
   EXPECT_EQ(missiles, 0);

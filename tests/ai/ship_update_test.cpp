@@ -21,7 +21,7 @@ TEST_F(ShipUpdateTest, ThePlayerWinsATieThenTheLowerSlot) {
   place(7, 5, 2, 0, 20, 2);
   place(2, 5, 2, -20, 0, 2);
   place(1, 6, 2, 0, -5, 2).role = ShipRole::Asteroid;  // nearer, but never a target
-  place(3, 5, 2, 5, 5, 2).cloaked = true;               // nearer, but unseen
+  place(3, 5, 2, 5, 5, 2).cloaked = true;              // nearer, but unseen
   updateShips();
   EXPECT_EQ(hunter.target, PlayerTarget);
 
@@ -134,8 +134,8 @@ TEST_F(ShipUpdateTest, AClearFieldBringsTheNextWaveOrWins) {
   gMission.spawnLimit = 5;
   gMission.spawnInterval = 7000;
   gMission.spawnTimer = 100;
-  place(0, 0, 0, 40, 0, 2);                                  // an ally does not count
-  place(1, 6, 20, -40, 0, 2).role = ShipRole::Asteroid;     // nor a flying asteroid
+  place(0, 0, 0, 40, 0, 2);                              // an ally does not count
+  place(1, 6, 20, -40, 0, 2).role = ShipRole::Asteroid;  // nor a flying asteroid
   Ship& enemy = place(2, 5, 1, 0, 60, 2);
   updateShips();
   EXPECT_EQ(gMission.spawnTimer, 100);

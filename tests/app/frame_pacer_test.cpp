@@ -17,17 +17,17 @@ struct CapCase {
 
 TEST(FrameCap, HoldsToTheDisplayUnlessEveryFrameIsAskedFor) {
   const CapCase cases[] = {
-      {{}, 60, 60},                                      // the display's own rate
-      {{}, 0, kUnknownRefreshCap},                       // a display that does not tell it
-      {{"--headless"}, 0, kUnknownRefreshCap},           // a headless run on the real clock
-      {{"--no-vsync"}, 60, 0},                           // every frame the machine can draw
-      {{"--timedemo", "arena"}, 60, 0},                  // measures every frame
-      {{"--headless", "--fixed-step", "10"}, 0, 0},      // tests run as fast as they can
+      {{}, 60, 60},                                       // the display's own rate
+      {{}, 0, kUnknownRefreshCap},                        // a display that does not tell it
+      {{"--headless"}, 0, kUnknownRefreshCap},            // a headless run on the real clock
+      {{"--no-vsync"}, 60, 0},                            // every frame the machine can draw
+      {{"--timedemo", "arena"}, 60, 0},                   // measures every frame
+      {{"--headless", "--fixed-step", "10"}, 0, 0},       // tests run as fast as they can
       {{"--replay", VS_SOURCE_DIR "/README.md"}, 60, 0},  // the option needs a file that exists
-      {{"--max-fps", "30"}, 144, 30},                    // an explicit cap wins...
+      {{"--max-fps", "30"}, 144, 30},                     // an explicit cap wins...
       {{"--no-vsync", "--max-fps", "75"}, 60, 75},
       {{"--fixed-step", "10", "--max-fps", "100"}, 0, 100},  // ...even for a fixed-step run
-      {{"--max-fps", "0"}, 60, 0},                       // and 0 lifts the cap
+      {{"--max-fps", "0"}, 60, 0},                           // and 0 lifts the cap
   };
   for (const CapCase& c : cases) {
     std::vector<std::string> words = {"void-sentry"};
@@ -61,11 +61,10 @@ TEST(FramePacing, AFrameWaitsUntilOnePeriodAfterThePreviousBegan) {
   };
   const Case cases[] = {
       {50000, 10000},  // a frame that took no time waits a whole period
-      {53000, 7000},
-      {58900, 1100},
-      {59000, 0},      // a tenth of a period early: a swap that waits for the display, let through
-      {60000, 0},      // on time
-      {95000, 0},      // late frames never wait, and no time is made up
+      {53000, 7000},  {58900, 1100},
+      {59000, 0},  // a tenth of a period early: a swap that waits for the display, let through
+      {60000, 0},  // on time
+      {95000, 0},  // late frames never wait, and no time is made up
   };
   for (const Case& c : cases) EXPECT_EQ(frameDelayUs(pacer, c.nowUs), c.delayUs) << c.nowUs;
 

@@ -72,7 +72,7 @@ TEST_F(GameplayFrameTest, CompleteAndFailedTogetherCountAsWon) {
   gMission.attempt = 3;
   runFrames(1, 40);
   EXPECT_EQ(currentGame().levelIndex, 1);
-  EXPECT_EQ(gMission.attempt, 1);  // reset for the new level, then counted by its load
+  EXPECT_EQ(gMission.attempt, 1);            // reset for the new level, then counted by its load
   EXPECT_NEAR(gPlay.cameraLift, -60, 0.2f);  // the new level opens low, then this frame draws it back
   EXPECT_EQ(gShell.screen, Playing);
 }

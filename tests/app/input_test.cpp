@@ -96,7 +96,10 @@ TEST_F(MouseInput, PointerMovesSteerOnlyInUnpausedPlayWithTheMouseControls) {
     bool steers;
   };
   const Case cases[] = {
-      {Playing, false, 1, true}, {Playing, true, 1, false}, {Playing, false, 0, false}, {MainMenu, false, 1, false},
+      {Playing, false, 1, true},
+      {Playing, true, 1, false},
+      {Playing, false, 0, false},
+      {MainMenu, false, 1, false},
   };
   for (const Case& c : cases) {
     gPlayer = PlayerShip{};

@@ -12,13 +12,13 @@ TEST(Options, MissionAndSurvivalSpecs) {
     int side, level, difficulty;
   };
   const Case cases[] = {
-      {"0:1", false, true, 0, 1, 1},          {"earth:14:hard", false, true, 0, 14, 2},
-      {"Lords:3:0", false, true, 3, 3, 0},    {"blackfaith:2:easy", false, true, 2, 2, 0},
-      {"vudariian", true, true, 1, 1, 1},     {"3:hard", true, true, 3, 1, 2},
-      {"4:1", false, false, 0, 0, 0},         {"0:0", false, false, 0, 0, 0},
-      {"0:15", false, false, 0, 0, 0},        {"0", false, false, 0, 0, 0},
-      {"0:1:3", false, false, 0, 0, 0},       {"0:1:2:2", false, false, 0, 0, 0},
-      {"mars:1", false, false, 0, 0, 0},      {"0:1:2", true, false, 0, 0, 0},
+      {"0:1", false, true, 0, 1, 1},       {"earth:14:hard", false, true, 0, 14, 2},
+      {"Lords:3:0", false, true, 3, 3, 0}, {"blackfaith:2:easy", false, true, 2, 2, 0},
+      {"vudariian", true, true, 1, 1, 1},  {"3:hard", true, true, 3, 1, 2},
+      {"4:1", false, false, 0, 0, 0},      {"0:0", false, false, 0, 0, 0},
+      {"0:15", false, false, 0, 0, 0},     {"0", false, false, 0, 0, 0},
+      {"0:1:3", false, false, 0, 0, 0},    {"0:1:2:2", false, false, 0, 0, 0},
+      {"mars:1", false, false, 0, 0, 0},   {"0:1:2", true, false, 0, 0, 0},
       {"", true, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -45,7 +45,8 @@ TEST(Options, SizesAndScreenshots) {
   EXPECT_TRUE(parseScreenshot("100:out/x.png", shot));
   EXPECT_EQ(shot.frame, 100);
   EXPECT_EQ(shot.file, "out/x.png");
-  for (const char* bad : {"100", ":x.png", "100:", "a:x.png", "-1:x.png"}) EXPECT_FALSE(parseScreenshot(bad, shot)) << bad;
+  for (const char* bad : {"100", ":x.png", "100:", "a:x.png", "-1:x.png"})
+    EXPECT_FALSE(parseScreenshot(bad, shot)) << bad;
 }
 
 std::optional<int> parse(std::vector<std::string> words, RunOptions& options) {
@@ -57,8 +58,7 @@ std::optional<int> parse(std::vector<std::string> words, RunOptions& options) {
 TEST(Options, CommandLine) {
   RunOptions options;
   EXPECT_EQ(parse({"void-sentry", "--headless", "--fixed-step", "10", "--frames", "200", "--screenshot", "5:a.png",
-                   "--screenshot", "9:b.png", "--size", "320x200", "--windowed", "--no-vsync", "--mission",
-                   "earth:2"},
+                   "--screenshot", "9:b.png", "--size", "320x200", "--windowed", "--no-vsync", "--mission", "earth:2"},
                   options),
             std::nullopt);
   EXPECT_TRUE(options.headless);

@@ -59,10 +59,10 @@ TEST_F(ScreenMachine, OnlyTheScreensOwnSuccessorsSwitch) {
     bool switches;
   };
   const Case cases[] = {
-      {MainMenu, RaceSelect, true},      {MainMenu, ResumeGame, true},  {MainMenu, Playing, false},
-      {RaceSelect, Playing, true},       {RaceSelect, MainMenu, true},  {RaceSelect, RaceSelect, false},
-      {Ending, Credits, true},           {Ending, MainMenu, false},     {Credits, MainMenu, true},
-      {SurvivalResult, Playing, true},   {SurvivalResult, MainMenu, true}, {Playing, MainMenu, false},
+      {MainMenu, RaceSelect, true},    {MainMenu, ResumeGame, true},     {MainMenu, Playing, false},
+      {RaceSelect, Playing, true},     {RaceSelect, MainMenu, true},     {RaceSelect, RaceSelect, false},
+      {Ending, Credits, true},         {Ending, MainMenu, false},        {Credits, MainMenu, true},
+      {SurvivalResult, Playing, true}, {SurvivalResult, MainMenu, true}, {Playing, MainMenu, false},
   };
   for (const Case& c : cases) EXPECT_EQ(isSuccessor(c.from, c.to), c.switches) << c.from << " -> " << c.to;
 }

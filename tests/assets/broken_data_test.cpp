@@ -37,9 +37,9 @@ std::string linkedDataDirectory(const std::string& name) {
 
 struct BrokenData {
   const char* title;
-  const char* file;                                    // relative to the data directory
-  std::function<void(const std::string&)> breakFile;   // given the file's path, after removing it
-  const char* arguments;                               // where the game is taken after start-up
+  const char* file;                                   // relative to the data directory
+  std::function<void(const std::string&)> breakFile;  // given the file's path, after removing it
+  const char* arguments;                              // where the game is taken after start-up
   int status;
   const char* message;
 };
@@ -61,8 +61,9 @@ TEST_P(BrokenDataRun, EndsOrGoesOnWithAMessageNamingTheFile) {
   ASSERT_TRUE(fs::remove(file)) << file;
   c.breakFile(file);
   // The kill is a guard only: a game that blocks on the broken file fails instead of hanging.
-  const GameRun run = runGame("--headless --size 160x120 --fixed-step 10 --frames 20 --data '" + dir + "' " + c.arguments,
-                              "timeout -s KILL 300");
+  const GameRun run =
+      runGame("--headless --size 160x120 --fixed-step 10 --frames 20 --data '" + dir + "' " + c.arguments,
+              "timeout -s KILL 300");
   EXPECT_EQ(run.status, c.status) << run.output;
   EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
 }

@@ -39,7 +39,7 @@ TEST(FontWidths, KeepsOnlyCompleteEntriesAndNeverMoreThanTheTableHolds) {
     int count;
   } cases[] = {
       {many, kMaxGlyphs},
-      {"5 0 0 0 8 16 1 8 0 6 16 2 14 0", 2},  // ends early, inside the third entry
+      {"5 0 0 0 8 16 1 8 0 6 16 2 14 0", 2},     // ends early, inside the third entry
       {"3 0 0 0 8 16 1 8 x 6 16 2 1 1 1 1", 1},  // a token that is not a number ends the table
       {"-4 0 0 0 8 16", 0},
       {"", 0},
@@ -101,8 +101,7 @@ TEST(TextPlacement, FollowsTheFontArithmeticIncludingTheScaledGapTerm) {
       {"right, two glyphs", "!\"", 1, HorizontalPlacement::End, VerticalPlacement::Centre, 100 - 31, 42},
       {"centred", "!\"", 1, HorizontalPlacement::Centre, VerticalPlacement::Centre, 100 - 15.5f, 42},
       {"centred, scale 2", "!\"", 2, HorizontalPlacement::Centre, VerticalPlacement::Centre, 100 - 2 * (15 + 1), 34},
-      {"right, scale 0.5", "!!!", 0.5f, HorizontalPlacement::End, VerticalPlacement::Centre, 100 - 0.5f * (30 + 1),
-       46},
+      {"right, scale 0.5", "!!!", 0.5f, HorizontalPlacement::End, VerticalPlacement::Centre, 100 - 0.5f * (30 + 1), 46},
   };
   for (const auto& c : cases) {
     const TextOrigin origin = textOrigin(table, c.text, 100, 50, c.scale, c.horizontal, c.vertical);

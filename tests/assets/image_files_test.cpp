@@ -56,10 +56,9 @@ Picture smoothPicture(bool grey) {
 void writeNetpbm(const std::string& path, const Picture& picture) {
   const std::string width = std::to_string(picture.width);
   const std::string height = std::to_string(picture.height);
-  const std::string header = picture.channels == 4
-                                 ? "P7\nWIDTH " + width + "\nHEIGHT " + height +
-                                       "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n"
-                                 : "P6\n" + width + " " + height + "\n255\n";
+  const std::string header = picture.channels == 4 ? "P7\nWIDTH " + width + "\nHEIGHT " + height +
+                                                         "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n"
+                                                   : "P6\n" + width + " " + height + "\n255\n";
   Bytes file(header.begin(), header.end());
   file.insert(file.end(), picture.pixels.begin(), picture.pixels.end());
   asset_fixtures::writeFile(path, file);

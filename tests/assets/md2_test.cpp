@@ -42,8 +42,22 @@ struct Md2File {
     const std::int32_t tris = st + 4 * std::int32_t(texCoords.size());
     const std::int32_t frames = tris + 12 * std::int32_t(triangles.size());
     const std::int32_t end = frames + frameSize * frameCount;
-    return {ident, version, skinWidth, skinHeight, frameSize, skinCount, std::int32_t(vertices.size()),
-            std::int32_t(texCoords.size()), std::int32_t(triangles.size()), 0, frameCount, skins, st, tris, frames, end,
+    return {ident,
+            version,
+            skinWidth,
+            skinHeight,
+            frameSize,
+            skinCount,
+            std::int32_t(vertices.size()),
+            std::int32_t(texCoords.size()),
+            std::int32_t(triangles.size()),
+            0,
+            frameCount,
+            skins,
+            st,
+            tris,
+            frames,
+            end,
             end};
   }
 
@@ -68,8 +82,19 @@ struct Md2File {
   Bytes bytes() const { return bytes(header()); }
 };
 
-enum Field { kVersion = 1, kSkinWidth = 2, kFrameSize = 4, kSkinCount = 5, kVertexCount = 6, kTexCoordCount = 7,
-             kTriangleCount = 8, kSkinsOffset = 11, kTexCoordsOffset = 12, kTrianglesOffset = 13, kFramesOffset = 14 };
+enum Field {
+  kVersion = 1,
+  kSkinWidth = 2,
+  kFrameSize = 4,
+  kSkinCount = 5,
+  kVertexCount = 6,
+  kTexCoordCount = 7,
+  kTriangleCount = 8,
+  kSkinsOffset = 11,
+  kTexCoordsOffset = 12,
+  kTrianglesOffset = 13,
+  kFramesOffset = 14
+};
 
 void expectVec3(const Vec3& v, float x, float y, float z) {
   EXPECT_FLOAT_EQ(v.x, x);
@@ -147,14 +172,17 @@ TEST(Md2Parser, AcceptsTheLargestFrameAndRejectsEverythingOutOfBoundsSayingWhy) 
   } cases[] = {
       {"version 7", withField(kVersion, 7), "version 7, not 8"},
       {"another file type", badMagic.bytes(), "not an MD2 model: bad magic"},
-      {"header cut short", Bytes(file.begin(), file.begin() + 60), "truncated: 60 bytes, shorter than the 68-byte header"},
+      {"header cut short", Bytes(file.begin(), file.begin() + 60),
+       "truncated: 60 bytes, shorter than the 68-byte header"},
       {"frame cut short", Bytes(file.begin(), file.end() - 1),
-       "truncated: first frame past the end (byte " + size + " of a " + std::to_string(file.size() - 1) + "-byte file)"},
+       "truncated: first frame past the end (byte " + size + " of a " + std::to_string(file.size() - 1) +
+           "-byte file)"},
       {"vertex index past the vertices", badVertex.bytes(), "triangle 0 uses vertex 3 of 3"},
       {"negative texture-coordinate index", badTexCoord.bytes(), "triangle 0 uses texture coordinate -1 of 3"},
       {"2071 vertices", tooMany.bytes(), "2071 vertices, over the cap of 2070"},
       {"frame larger than 8320 bytes", withField(kFrameSize, 8324), "frame of 8324 bytes, over the cap of 8320"},
-      {"frame smaller than its vertices", withField(kFrameSize, 40 + 4 * 2), "3 vertices do not fit a frame of 48 bytes"},
+      {"frame smaller than its vertices", withField(kFrameSize, 40 + 4 * 2),
+       "3 vertices do not fit a frame of 48 bytes"},
       {"more vertices than the frame holds", withField(kVertexCount, 4), "4 vertices do not fit a frame of 52 bytes"},
       {"negative vertex count", withField(kVertexCount, -1), "negative vertex count -1"},
       {"negative triangle count", withField(kTriangleCount, -3), "negative triangle count -3"},
@@ -168,7 +196,8 @@ TEST(Md2Parser, AcceptsTheLargestFrameAndRejectsEverythingOutOfBoundsSayingWhy) 
       {"texture-coordinates offset past the end", withField(kTexCoordsOffset, 0x7FFFFFFF),
        "texture coordinates offset 2147483647 outside the " + size + "-byte file"},
       {"triangles offset negative", withField(kTrianglesOffset, -12), "triangles offset -12 outside the"},
-      {"frames offset at the end", withField(kFramesOffset, std::int32_t(file.size())), "truncated: first frame past the end"},
+      {"frames offset at the end", withField(kFramesOffset, std::int32_t(file.size())),
+       "truncated: first frame past the end"},
       {"skin width 0 with texture coordinates", noSkinWidth.bytes(), "texture coordinates on a skin of 0 x 256"},
       {"skin width negative", withField(kSkinWidth, -256), "texture coordinates on a skin of -256 x 256"},
   };

@@ -110,11 +110,13 @@ TEST_F(FontText, PlacesTextByItsVariant) {
   } cases[] = {
       {"right edge at x", [&] { printRight(fonts_, LargeFont, 40, 32, 1.0f, "!"); }, {{34, 40, 24, 40}}},
       {"centred: widths 10 and 20 start at x - 15.5",
-       [&] { printCentred(fonts_, SmallFont, 40, 32, 1.0f, "\"#"); }, {{24.5f, 34.5f, 24, 40}, {35.5f, 55.5f, 24, 40}}},
+       [&] { printCentred(fonts_, SmallFont, 40, 32, 1.0f, "\"#"); },
+       {{24.5f, 34.5f, 24, 40}, {35.5f, 55.5f, 24, 40}}},
       {"large font, centred", [&] { printCentredLarge(fonts_, 40, 32, 1.0f, "%c", '!'); }, {{37, 43, 24, 40}}},
       {"large font, from x", [&] { printLeftLarge(fonts_, 40, 32, 1.0f, "!"); }, {{40, 46, 24, 40}}},
       // Scale 2: origin x - 2 (12 + 1 * 2 / 2) = 18, glyphs 12 wide, the pen moves 14.
-      {"centred at scale 2", [&] { printCentredAt(fonts_, SmallFont, 32.0f, 40.0f, 2.0f, "!!"); },
+      {"centred at scale 2",
+       [&] { printCentredAt(fonts_, SmallFont, 32.0f, 40.0f, 2.0f, "!!"); },
        {{18, 30, 24, 56}, {32, 44, 24, 56}}},
   };
   for (const auto& c : cases) {
@@ -169,8 +171,9 @@ TEST_F(FontText, ABrokenWidthFileEndsTheProgramSayingWhy) {
   EXPECT_EXIT(loadFonts(fonts_), testing::ExitedWithCode(1),
               "Error: Unable to load font width file: Pics/small vsfont.txt \\(no such file\\)");
   writeFile(small, std::string_view("3 0 0 0 8 16"));
-  EXPECT_EXIT(loadFonts(fonts_), testing::ExitedWithCode(1),
-              "Unable to load font width file: Pics/small vsfont.txt \\(entry 2 of 3 is missing or not five numbers\\)");
+  EXPECT_EXIT(
+      loadFonts(fonts_), testing::ExitedWithCode(1),
+      "Unable to load font width file: Pics/small vsfont.txt \\(entry 2 of 3 is missing or not five numbers\\)");
   std::remove(large.c_str());
   ASSERT_EQ(mkfifo(large.c_str(), 0644), 0);
   EXPECT_EXIT(loadFonts(fonts_), testing::ExitedWithCode(1),

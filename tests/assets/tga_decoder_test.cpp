@@ -23,8 +23,7 @@ Bytes withIdLength(Bytes file, unsigned char idLength) {
 
 TEST(TgaDecoder, SwapsBlueAndRedAndKeepsRowsInFileOrder) {
   // Stored B, G, R: blue, green / red, white, first row first.
-  const Bytes file = withData(tgaHeader(kUncompressed, 2, 2, 24),
-                              {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
+  const Bytes file = withData(tgaHeader(kUncompressed, 2, 2, 24), {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
   const auto image = decodeTga(file);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->channels, 3);

@@ -44,9 +44,11 @@ TEST(FirefightMix, NoSampleOfTheMixReachesFullScale) {
   ASSERT_NE(data, nullptr);
   // A hard Survival game of the Lords of Polis: the flame-thrower and the first waves' explosions
   // pile up enough to clip a mix without headroom. --max-fps keeps game time near sound time.
-  const GameRun run = runGame("--headless --size 320x240 --fixed-step 10 --max-fps 100 --frames 600 --survival "
-                              "lords:hard --script '" + dir + "/fight.txt' --data '" + data + "'",
-                              "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + dir + "/mix.raw'");
+  const GameRun run = runGame(
+      "--headless --size 320x240 --fixed-step 10 --max-fps 100 --frames 600 --survival "
+      "lords:hard --script '" +
+          dir + "/fight.txt' --data '" + data + "'",
+      "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + dir + "/mix.raw'");
   ASSERT_EQ(run.status, 0) << run.output;
 
   const std::vector<std::int16_t> mix = readRawMix(dir + "/mix.raw");

@@ -79,14 +79,14 @@ void staysBelowFullScale(const Buffer&, const Buffer& out) {
   EXPECT_GT(peak(out), kKneeSample);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buffers, MasterStage,
-    ::testing::Values(StageCase{"Silence", {Buffer(4096, 0), Buffer(4096, 0)}, isSilent},
-                      StageCase{"QuietSine", {sine(0.3)}, passesUnchanged},
-                      StageCase{"TwoQuietVoices", {sine(0.25), sine(0.3)}, passesUnchanged},
-                      StageCase{"OneFullScaleVoice", {sine(1.0)}, staysBelowFullScale},
-                      StageCase{"SixFullScaleVoices", std::vector<Buffer>(6, sine(1.0)), staysBelowFullScale}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buffers, MasterStage,
+                         ::testing::Values(StageCase{"Silence", {Buffer(4096, 0), Buffer(4096, 0)}, isSilent},
+                                           StageCase{"QuietSine", {sine(0.3)}, passesUnchanged},
+                                           StageCase{"TwoQuietVoices", {sine(0.25), sine(0.3)}, passesUnchanged},
+                                           StageCase{"OneFullScaleVoice", {sine(1.0)}, staysBelowFullScale},
+                                           StageCase{"SixFullScaleVoices", std::vector<Buffer>(6, sine(1.0)),
+                                                     staysBelowFullScale}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Every possible mixed sample, in order: the output rises with the input, by at most the step the
 // headroom restores (plus rounding), so the limiter's knee leaves no edge in the waveform.

@@ -104,8 +104,7 @@ TEST_F(SoundCatalogueTest, FindsFilesWhateverTheirCaseAndRejectsFilesThatAreNotW
   EXPECT_EQ(audio::createSound("Sounds/shield hit.wav", true), 0);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(audio::createSound("Sounds/warp in.wav", false), audio::kNoSound);
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
-              ::testing::HasSubstr("Incorrect wav file name!"));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("Incorrect wav file name!"));
   EXPECT_EQ(audio::createSound("Sounds/shield hit.wav", true), 1);
 }
 
@@ -123,8 +122,7 @@ TEST_F(SoundCatalogueTest, ReplacingTheMusicKeepsTheSlotAndAMissingTrackKeepsThe
 
   ::testing::internal::CaptureStderr();
   audio::changeMusic(audio::kEndingMusicFile, audio::MusicTrack::Ending);
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
-              ::testing::HasSubstr("Incorrect wav file name!"));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("Incorrect wav file name!"));
   EXPECT_TRUE(audio::isSoundPlaying(sounds.musicSlot));
   EXPECT_EQ(audio::createSound("Sounds/gravity.wav", false), sounds.musicSlot + 1);
 }
@@ -157,8 +155,7 @@ TEST_F(SoundCatalogueDeathTest, AFullTableEndsTheGameInsteadOfOverrunning) {
   for (int i = 0; i < audio::kMaxSounds; ++i) {
     ASSERT_EQ(audio::createSound("Sounds/gravity.wav", false), i);
   }
-  EXPECT_EXIT(audio::createSound("Sounds/gravity.wav", false), ::testing::ExitedWithCode(1),
-              "Could not create buffer");
+  EXPECT_EXIT(audio::createSound("Sounds/gravity.wav", false), ::testing::ExitedWithCode(1), "Could not create buffer");
 }
 
 }  // namespace

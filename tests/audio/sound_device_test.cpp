@@ -50,7 +50,6 @@ TEST_F(SoundDriverTest, WithoutAUsableDriverTheGamePlaysSilently) {
 
 class SoundMixing : public SoundDriverTest, public ::testing::WithParamInterface<MixCase> {
  protected:
-
   // Sums of the absolute sample values of each side of the raw mix.
   static void channelLevels(const std::string& file, double& left, double& right) {
     std::ifstream in(file, std::ios::binary);
@@ -95,8 +94,7 @@ TEST_P(SoundMixing, APlacedEffectIsLouderOnItsSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundSides, SoundMixing,
-                         ::testing::Values(MixCase{"Left", 400.0f, false, true},
-                                           MixCase{"Right", 600.0f, false, false},
+                         ::testing::Values(MixCase{"Left", 400.0f, false, true}, MixCase{"Right", 600.0f, false, false},
                                            MixCase{"LeftReversed", 400.0f, true, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 

@@ -87,8 +87,7 @@ TEST_F(SoundPoolTest, ANearerEngineTakesOverTheFarthestBusyCopy) {
 }
 
 TEST_F(SoundPoolTest, ThePlayersEngineUsesTheHalfCurve) {
-  SoundId player = audio::playEngine(0, 10.0f, 0.0f, audio::kNoSound, audio::kPlayerOwner,
-                                     audio::kPlayerEngineRange);
+  SoundId player = audio::playEngine(0, 10.0f, 0.0f, audio::kNoSound, audio::kPlayerOwner, audio::kPlayerEngineRange);
   EXPECT_EQ(player, sounds.motors[0].copies[0]);
   EXPECT_FLOAT_EQ(audio::findSound(player)->gain, 45.0f);
 }

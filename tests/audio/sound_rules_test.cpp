@@ -35,8 +35,7 @@ TEST_P(AudibilityLimit, IsAudibleJustInsideAndSilentFromTheLimitHoweverTheDistan
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundCurves, AudibilityLimit,
-                         ::testing::Values(LimitCase{SoundCurve::Near, 198.0f},
-                                           LimitCase{SoundCurve::Half, 98.0f},
+                         ::testing::Values(LimitCase{SoundCurve::Near, 198.0f}, LimitCase{SoundCurve::Half, 98.0f},
                                            LimitCase{SoundCurve::Far, 396.0f}),
                          [](const auto& test) { return curveName(test.param.curve); });
 
@@ -64,12 +63,9 @@ TEST_P(PlacementPan, FollowsTheSideAndTheDistance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundSides, PlacementPan,
-                         ::testing::Values(PanCase{100, true, false, -1000},
-                                           PanCase{100, false, false, 1000},
-                                           PanCase{100, true, true, 1000},
-                                           PanCase{100, false, true, -1000},
-                                           PanCase{0, false, false, 0},
-                                           PanCase{50.7f, true, false, -510},
+                         ::testing::Values(PanCase{100, true, false, -1000}, PanCase{100, false, false, 1000},
+                                           PanCase{100, true, true, 1000}, PanCase{100, false, true, -1000},
+                                           PanCase{0, false, false, 0}, PanCase{50.7f, true, false, -510},
                                            PanCase{150, true, false, -1500}),
                          [](const auto& test) { return "Case" + std::to_string(test.index); });
 

@@ -73,9 +73,7 @@ void SoundTest::TearDown() {
 
 void SoundTest::reopenDevice(bool headless) { ASSERT_TRUE(audio::initSound(headless)); }
 
-void SoundTest::writeSound(const std::string& gamePath, double seconds) {
-  writeWav(dataPath(gamePath), seconds);
-}
+void SoundTest::writeSound(const std::string& gamePath, double seconds) { writeWav(dataPath(gamePath), seconds); }
 
 void SoundTest::writeCatalogue(double seconds) {
   for (const std::string& file : catalogueFiles()) writeSound(file, seconds);

@@ -22,8 +22,8 @@ inline void put32(std::ofstream& out, std::uint32_t value) {
 
 // A 16-bit PCM WAV file holding a 440 Hz sine tone (amplitude 0..1; 0 gives silence) on every
 // channel.
-inline void writeWav(const std::filesystem::path& path, double seconds, int sampleRate = 11025,
-                     double amplitude = 0.5, int channels = 1) {
+inline void writeWav(const std::filesystem::path& path, double seconds, int sampleRate = 11025, double amplitude = 0.5,
+                     int channels = 1) {
   using wavdetail::put16;
   using wavdetail::put32;
   std::filesystem::create_directories(path.parent_path());

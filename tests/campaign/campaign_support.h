@@ -32,8 +32,8 @@ inline MissionRun playMission(const std::string& name, const std::string& quickS
   const std::string reportFile = dir + "/report.json";
   MissionRun result;
   result.run = runGame("--headless --size 256x192 --data '" + std::string(std::getenv("VS_DATA_DIR")) + "' " +
-                       quickStart + " --fixed-step " + std::to_string(stepMs) + " --frames " +
-                       std::to_string(frames) + " --script '" + scriptFile + "' --report '" + reportFile + "'");
+                       quickStart + " --fixed-step " + std::to_string(stepMs) + " --frames " + std::to_string(frames) +
+                       " --script '" + scriptFile + "' --report '" + reportFile + "'");
   result.report = readJson(reportFile);
   return result;
 }

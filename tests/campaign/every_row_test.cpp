@@ -56,11 +56,10 @@ TEST_P(EveryRow, LoadsAndPlaysHalfAMinute) {
   if (!campaign::haveData()) GTEST_SKIP() << "no data directory";
   const Row& row = GetParam();
   const bool survival = row.level == 0;
-  const std::string quickStart = survival ? "--survival " + std::to_string(row.side) + ":medium"
-                                          : "--mission " + std::to_string(row.side) + ":" +
-                                                std::to_string(row.level) + ":medium";
-  const campaign::MissionRun mission =
-      campaign::playMission(nameOf(row), quickStart, kPlayScript, kFrames, kStepMs);
+  const std::string quickStart =
+      survival ? "--survival " + std::to_string(row.side) + ":medium"
+               : "--mission " + std::to_string(row.side) + ":" + std::to_string(row.level) + ":medium";
+  const campaign::MissionRun mission = campaign::playMission(nameOf(row), quickStart, kPlayScript, kFrames, kStepMs);
   campaign::expectCleanRun(mission);
   if (HasFatalFailure()) return;
   const nlohmann::json& report = mission.report;

@@ -3,8 +3,8 @@
 // seen, the next level loaded on the first attempt, still playing.
 #include <gtest/gtest.h>
 
-#include "pilot.h"
 #include "core/screens.h"
+#include "pilot.h"
 
 inline void expectWon(const pilot::Outcome& outcome, int objective) {
   EXPECT_EQ(outcome.objective, objective);

@@ -121,8 +121,8 @@ bool finished(long frame) {
 // start-up loading happen once per process. `extra` are the words that choose the mission.
 RunOptions startSession(const std::vector<std::string>& extra) {
   const char* dataDir = std::getenv("VS_DATA_DIR");
-  std::vector<std::string> words = {"void-sentry", "--headless", "--size",       "256x192",
-                                    "--data",      dataDir ? dataDir : ".", "--fixed-step", "50"};
+  std::vector<std::string> words = {"void-sentry",           "--headless",   "--size", "256x192", "--data",
+                                    dataDir ? dataDir : ".", "--fixed-step", "50"};
   words.insert(words.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -221,9 +221,9 @@ int rockOnCollisionCourse(const Vec3& me, const Vec3& myMotion, float margin, in
     const Vec3 offset = rock.position - me;
     const Vec3 closing = rockMotion(index) - myMotion;
     const float speed2 = closing.x * closing.x + closing.y * closing.y;
-    const float t = speed2 > 1e-6f ? std::clamp(-(offset.x * closing.x + offset.y * closing.y) / speed2, 0.0f,
-                                                float(frames))
-                                   : 0.0f;
+    const float t = speed2 > 1e-6f
+                        ? std::clamp(-(offset.x * closing.x + offset.y * closing.y) / speed2, 0.0f, float(frames))
+                        : 0.0f;
     const float missBy = length2d(offset.x + closing.x * t, offset.y + closing.y * t);
     if (missBy < rockRadius(rock) + margin && t < soonestTime) {
       soonestTime = t;

@@ -23,13 +23,13 @@ struct Controls {
 using Strategy = Controls (*)();
 
 struct Outcome {
-  int objective = -1;      // of the mission as it was loaded
-  int startLevel = 0;      // campaign level index at the start
-  int endLevel = 0;        // and at the end of the run
-  int attempt = 0;         // attempt of the mission running at the end
-  int screen = 0;          // screen at the end
-  bool failed = false;     // a failure was seen during the run
-  long frames = 0;         // frames run after the start
+  int objective = -1;   // of the mission as it was loaded
+  int startLevel = 0;   // campaign level index at the start
+  int endLevel = 0;     // and at the end of the run
+  int attempt = 0;      // attempt of the mission running at the end
+  int screen = 0;       // screen at the end
+  bool failed = false;  // a failure was seen during the run
+  long frames = 0;      // frames run after the start
 };
 
 // Starts the game once per process (headless, fixed 50 ms steps), enters the mission (for

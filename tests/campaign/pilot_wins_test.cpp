@@ -8,8 +8,8 @@
 #include "combat/rocks.h"
 #include "combat/ship.h"
 #include "core/mission.h"
-#include "pilot.h"
 #include "expect_won.h"
+#include "pilot.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int nearestItem(const Vec3& from, int skip) {
 Vec3 itemPosition(int item) { return Vec3(gMission.itemX[std::size_t(item)], gMission.itemY[std::size_t(item)], 0); }
 
 constexpr float kGuardDistance = 12.0f;
-constexpr float kFlameReach = 13.0f;  // the Lords flame at weapon 2 level 1
+constexpr float kFlameReach = 13.0f;    // the Lords flame at weapon 2 level 1
 constexpr float kTailDistance = 70.0f;  // within the 50 to 100 band, nearer its front
 constexpr float kTurboLeg = 70.0f;
 

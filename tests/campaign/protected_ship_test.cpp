@@ -70,10 +70,8 @@ class ProtectedShipLost : public testing::TestWithParam<ProtectedCase> {
   static void runFrame() {
     runReinforcementTimer(gMission, gShips, kStep, 1);
     const ProtectedCase& c = GetParam();
-    if (c.objective == Escort)
-      evaluateEscort(gMission, gPlayer.position, gShips);
-    else
-      evaluateDefend(gMission, c.campaignRace, gShips, kStep, false);
+    if (c.objective == Escort) evaluateEscort(gMission, gPlayer.position, gShips);
+    else evaluateDefend(gMission, c.campaignRace, gShips, kStep, false);
   }
 };
 
@@ -119,8 +117,8 @@ TEST(SpawnSlot, OnlyTheWatchedSlotIsSkipped) {
     int objective;
     int firstSlot;
   };
-  for (const Case& c : {Case{DestroyAll, 0}, Case{ReachPoint, 0}, Case{Collect, 0}, Case{Tail, 1},
-                        Case{DestroyTarget, 1}}) {
+  for (const Case& c :
+       {Case{DestroyAll, 0}, Case{ReachPoint, 0}, Case{Collect, 0}, Case{Tail, 1}, Case{DestroyTarget, 1}}) {
     SCOPED_TRACE(c.objective);
     resetGameRand();
     currentGame() = CurrentGame();

@@ -80,8 +80,8 @@ Flight fly(const std::vector<KeyHold>& holds, int frames, float targetX, float t
 
 // A tap of Space to dismiss the briefing (no fire after it), then the holds.
 std::string flightScript(const std::vector<KeyHold>& holds) {
-  std::string script = std::to_string(kBriefingFrame) + " key down SPACE\n" + std::to_string(kBriefingFrame + 2) +
-                       " key up SPACE\n";
+  std::string script =
+      std::to_string(kBriefingFrame) + " key down SPACE\n" + std::to_string(kBriefingFrame + 2) + " key up SPACE\n";
   for (const KeyHold& hold : holds) {
     script += std::to_string(hold.from) + " key down " + hold.key + "\n";
     script += std::to_string(hold.to) + " key up " + hold.key + "\n";

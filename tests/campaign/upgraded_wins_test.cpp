@@ -11,8 +11,8 @@
 #include "combat/ship.h"
 #include "core/current_game.h"
 #include "core/mission.h"
-#include "pilot.h"
 #include "expect_won.h"
+#include "pilot.h"
 
 namespace {
 
@@ -68,9 +68,9 @@ Controls destroyTarget() {
 // The ship of a player at ship level 5 (15000 experience, 20 points): weapon 1 at its top,
 // armour and shield at 5, weapon 2 at 4, engine at 3.
 CurrentGame carriedShip(Race race, int level) {
-  return savedGame(race, level, Easy, 15000,
-                   {{Weapon1Attribute, 7}, {ArmourAttribute, 4}, {ShieldAttribute, 4}, {Weapon2Attribute, 3},
-                    {EngineAttribute, 2}});
+  return savedGame(
+      race, level, Easy, 15000,
+      {{Weapon1Attribute, 7}, {ArmourAttribute, 4}, {ShieldAttribute, 4}, {Weapon2Attribute, 3}, {EngineAttribute, 2}});
 }
 
 struct BossRow {

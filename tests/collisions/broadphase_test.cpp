@@ -8,10 +8,10 @@
 
 #include "app/timedemo_scenes.h"
 #include "combat/weapons.h"
+#include "combat_fixture.h"
 #include "core/degree_tables.h"
 #include "support/gl_environment.h"
 #include "world_state.h"
-#include "combat_fixture.h"
 
 namespace {
 

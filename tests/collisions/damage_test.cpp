@@ -82,7 +82,7 @@ TEST_F(CollisionsTest, InvinciblePlayerStopsTheShotAndLosesNothing) {
 TEST_F(CollisionsTest, ShotsPassTheirOwnSideAndTheyMissOutsideTheRadius) {
   gPlayer.position = Vec3(0, 0, 0);
   placeTestShip(0, 20, 0, 1, 10, 100);
-  Particle ownSide = testShot(0, 0, 10, 0);   // the player's shot does not hit the player
+  Particle ownSide = testShot(0, 0, 10, 0);  // the player's shot does not hit the player
   EXPECT_TRUE(hitTest(ownSide));
   Particle teammate = testShot(20, 0, 10, 1);  // nor a ship its own team
   EXPECT_TRUE(hitTest(teammate));

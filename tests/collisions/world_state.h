@@ -27,13 +27,13 @@ namespace world_state {
 inline auto fields(const Vec3& v) { return std::tie(v.x, v.y, v.z); }
 
 inline auto fields(const Ship& s) {
-  return std::tuple_cat(
-      std::tie(s.speed, s.maxSpeed, s.shipClass), fields(s.position), fields(s.velocity), fields(s.direction),
-      std::tie(s.heading, s.fireCooldown, s.weaponKind, s.hitPoints, s.maxHitPoints, s.shield, s.maxShield,
-               s.shieldDelay, s.radius, s.shieldSpin, s.shieldFlash, s.hitRadius, s.cloaked, s.cloakTimer,
-               s.exhaustOffset, s.role, s.mode, s.target, s.team, s.sightRange, s.expValue, s.wasHit, s.hullFlash,
-               s.evading, s.evadeTimer, s.evadeTurn, s.evadeTurned, s.inView, s.engineSound, s.exhaustTimer,
-               s.smokeTimer));
+  return std::tuple_cat(std::tie(s.speed, s.maxSpeed, s.shipClass), fields(s.position), fields(s.velocity),
+                        fields(s.direction),
+                        std::tie(s.heading, s.fireCooldown, s.weaponKind, s.hitPoints, s.maxHitPoints, s.shield,
+                                 s.maxShield, s.shieldDelay, s.radius, s.shieldSpin, s.shieldFlash, s.hitRadius,
+                                 s.cloaked, s.cloakTimer, s.exhaustOffset, s.role, s.mode, s.target, s.team,
+                                 s.sightRange, s.expValue, s.wasHit, s.hullFlash, s.evading, s.evadeTimer, s.evadeTurn,
+                                 s.evadeTurned, s.inView, s.engineSound, s.exhaustTimer, s.smokeTimer));
 }
 
 inline auto fields(const Rock& r) {
@@ -53,8 +53,7 @@ inline auto fields(const BonusItem& b) {
 inline auto fields(const Particle& p) {
   return std::tuple_cat(std::tie(p.damage, p.hostile, p.type, p.age, p.alpha, p.alphaRate, p.alpha0, p.red, p.green,
                                  p.blue, p.redRate, p.greenRate, p.blueRate, p.size, p.sizeRate),
-                        fields(p.position), fields(p.velocity),
-                        std::tie(p.text, p.parameter, p.fade, p.deathEffect));
+                        fields(p.position), fields(p.velocity), std::tie(p.text, p.parameter, p.fade, p.deathEffect));
 }
 
 // What the hit tests, rocks and missiles change on the player.

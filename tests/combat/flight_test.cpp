@@ -84,8 +84,8 @@ TEST_F(FlightTest, MouseControlPushesInFixedWorldDirections) {
   };
   const float push = (0.002f * 1 + 0.025f) * 0.01f;
   const Case cases[] = {
-      {{true, false, false, false}, 0, push},      {{false, true, false, false}, 0, -push},
-      {{false, false, true, false}, -push, 0},     {{false, false, false, true}, push, 0},
+      {{true, false, false, false}, 0, push},   {{false, true, false, false}, 0, -push},
+      {{false, false, true, false}, -push, 0},  {{false, false, false, true}, push, 0},
       {{true, false, false, true}, push, push},
   };
   setPlayerHeading(player, 137);  // the heading plays no part

@@ -14,11 +14,11 @@
 
 #include <unistd.h>
 
+#include "art/contact_sheet.h"
 #include "art/icon.h"
 #include "art/image_io.h"
 #include "art/mesh.h"
 #include "art/models.h"
-#include "art/contact_sheet.h"
 #include "generators.h"
 
 namespace {
@@ -29,8 +29,7 @@ namespace fs = std::filesystem;
 // Each test process has its own scratch folder: ctest runs the tests of this file in parallel.
 std::string scratchDir() {
   const char* tmp = std::getenv("VS_TEST_TMP");
-  return (fs::path(tmp ? tmp : fs::temp_directory_path().string()) /
-          ("contentgen_art-" + std::to_string(::getpid())))
+  return (fs::path(tmp ? tmp : fs::temp_directory_path().string()) / ("contentgen_art-" + std::to_string(::getpid())))
       .string();
 }
 
@@ -55,11 +54,13 @@ class ArtFiles : public ::testing::Test {
 };
 bool ArtFiles::generated_ = false;
 
-const char* const kJpegs[] = {"vudariia.jpg", "earth.jpg", "moon.jpg", "mm.jpg", "spaceport.jpg", "spaceport2.jpg", "B1.jpg", "B2.jpg",
-                              "B3.jpg", "B4.jpg", "B5.jpg", "B6.jpg", "B7.jpg", "story1.jpg", "story2.jpg", "story3.jpg",
-                              "story4.jpg", "story5.jpg", "story6.jpg", "map_bck.jpg", "shield.jpg", "Stone-Cement.jpg",
-                              "earth_main.jpg", "temp1.jpg", "eagle.jpg", "wasp.jpg", "avenger.jpg", "merg.jpg", "flipper.jpg",
-                              "arch_boss1.jpg", "arch_boss2.jpg", "lords_boss1.jpg", "earth_boss2.jpg"};
+const char* const kJpegs[] = {"vudariia.jpg",   "earth.jpg",        "moon.jpg",       "mm.jpg",      "spaceport.jpg",
+                              "spaceport2.jpg", "B1.jpg",           "B2.jpg",         "B3.jpg",      "B4.jpg",
+                              "B5.jpg",         "B6.jpg",           "B7.jpg",         "story1.jpg",  "story2.jpg",
+                              "story3.jpg",     "story4.jpg",       "story5.jpg",     "story6.jpg",  "map_bck.jpg",
+                              "shield.jpg",     "Stone-Cement.jpg", "earth_main.jpg", "temp1.jpg",   "eagle.jpg",
+                              "wasp.jpg",       "avenger.jpg",      "merg.jpg",       "flipper.jpg", "arch_boss1.jpg",
+                              "arch_boss2.jpg", "lords_boss1.jpg",  "earth_boss2.jpg"};
 
 TEST_F(ArtFiles, EveryJpegDecodesAsRgb) {
   for (const char* name : kJpegs) {
@@ -74,11 +75,12 @@ TEST_F(ArtFiles, EveryTgaHasTheDepthAndSizeItIsDrawnAt) {
     std::string name;
     int width, height, channels;
   };
-  std::vector<Case> cases = {{"sphere.tga", 64, 64, 4},       {"particle.tga", 64, 64, 4},       {"target.tga", 64, 64, 4},
-                             {"wide shot.tga", 64, 64, 4},    {"arrow.tga", 64, 64, 4},          {"ring.tga", 128, 128, 4},
-                             {"emission.tga", 128, 128, 4},   {"title.tga", 1024, 512, 4},       {"selection_box.tga", 256, 768, 4},
-                             {"arch_sel.tga", 256, 768, 3},   {"bf_sel.tga", 256, 768, 3},       {"lop_sel.tga", 256, 768, 3},
-                             {"earth_sel.tga", 256, 768, 3}};
+  std::vector<Case> cases = {
+      {"sphere.tga", 64, 64, 4},     {"particle.tga", 64, 64, 4}, {"target.tga", 64, 64, 4},
+      {"wide shot.tga", 64, 64, 4},  {"arrow.tga", 64, 64, 4},    {"ring.tga", 128, 128, 4},
+      {"emission.tga", 128, 128, 4}, {"title.tga", 1024, 512, 4}, {"selection_box.tga", 256, 768, 4},
+      {"arch_sel.tga", 256, 768, 3}, {"bf_sel.tga", 256, 768, 3}, {"lop_sel.tga", 256, 768, 3},
+      {"earth_sel.tga", 256, 768, 3}};
   for (const char* folder : {"Earth Overlay/", "Arch Overlay/", "BF Overlay/", "Lords Overlay/"}) {
     const std::string f = folder;
     cases.push_back({f + "top_and_bottom.tga", 512, 256, 4});
@@ -98,7 +100,9 @@ TEST_F(ArtFiles, EveryTgaHasTheDepthAndSizeItIsDrawnAt) {
   }
 }
 
-float alphaAt(const Texture& t, int x, int row) { return t.pixels[(static_cast<size_t>(row) * t.width + x) * 4 + 3] / 255.0f; }
+float alphaAt(const Texture& t, int x, int row) {
+  return t.pixels[(static_cast<size_t>(row) * t.width + x) * 4 + 3] / 255.0f;
+}
 
 // Mean alpha over texture rows [r0, r1).
 float rowsAlpha(const Texture& t, int r0, int r1) {
@@ -120,7 +124,8 @@ TEST_F(ArtFiles, HudStripBandsAreOpaqueFrameArt) {
   // The four 41-pixel bands of top_and_bottom that the HUD draws must carry frame art.
   const Texture t = readTga(pic("Earth Overlay/top_and_bottom.tga"));
   ASSERT_TRUE(t.valid());
-  for (const auto& band : {std::pair{0.51172f, 0.67188f}, {0.34375f, 0.5039f}, {0.83984f, 1.0f}, {0.67969f, 0.83984f}}) {
+  for (const auto& band :
+       {std::pair{0.51172f, 0.67188f}, {0.34375f, 0.5039f}, {0.83984f, 1.0f}, {0.67969f, 0.83984f}}) {
     const int r0 = static_cast<int>(std::ceil(band.first * 256)), r1 = static_cast<int>(band.second * 256);
     EXPECT_GT(rowsAlpha(t, r0, r1), 0.9f) << band.first;
   }
@@ -147,7 +152,8 @@ std::vector<WidthEntry> readWidths(const std::string& path, int* count) {
 }
 
 TEST_F(ArtFiles, FontsHaveWidthFilesMatchingTheirSheets) {
-  for (const auto& [sheet, widths] : {std::pair{"vs1font.tga", "vs1font.txt"}, {"small vsfont.tga", "small vsfont.txt"}}) {
+  for (const auto& [sheet, widths] :
+       {std::pair{"vs1font.tga", "vs1font.txt"}, {"small vsfont.tga", "small vsfont.txt"}}) {
     const Texture t = readTga(pic(sheet));
     ASSERT_TRUE(t.valid()) << sheet;
     EXPECT_EQ(t.channels, 4);
@@ -170,7 +176,8 @@ TEST_F(ArtFiles, FontsHaveWidthFilesMatchingTheirSheets) {
 
 TEST_F(ArtFiles, GlyphCellsAreUprightFromTheirTopEdge) {
   // The loader reads a cell from row y (its top) to y + h; a 'T' has its bar at the top.
-  for (const auto& [sheet, widths] : {std::pair{"vs1font.tga", "vs1font.txt"}, {"small vsfont.tga", "small vsfont.txt"}}) {
+  for (const auto& [sheet, widths] :
+       {std::pair{"vs1font.tga", "vs1font.txt"}, {"small vsfont.tga", "small vsfont.txt"}}) {
     const Texture t = readTga(pic(sheet));
     int count = 0;
     const auto entries = readWidths(pic(widths), &count);
@@ -187,7 +194,8 @@ TEST_F(ArtFiles, GlyphCellsAreUprightFromTheirTopEdge) {
     EXPECT_DOUBLE_EQ(0.0, [&] {
       double sum = 0;
       for (int r = static_cast<int>(space.y); r < static_cast<int>(space.y + space.h); ++r)
-        for (int x = static_cast<int>(space.x); x < static_cast<int>(space.x + space.w); ++x) sum += alphaAt(t, x, r) > 0.5f;
+        for (int x = static_cast<int>(space.x); x < static_cast<int>(space.x + space.w); ++x)
+          sum += alphaAt(t, x, r) > 0.5f;
       return sum;
     }());
   }
@@ -281,7 +289,9 @@ TEST_F(ArtFiles, ShipTopsFaceTheCamera) {
   // bright side must face +z, towards the camera above the play plane.
   for (const ShipClass& c : shipClasses()) {
     const Md2Data m = readMd2(pic(std::string(c.model) + ".md2"));
-    const std::string skinName = c.id == 5 ? "earth_main.jpg" : c.id == 8 ? "flipper.jpg" : std::string(c.model) + ".jpg";
+    const std::string skinName = c.id == 5   ? "earth_main.jpg"
+                                 : c.id == 8 ? "flipper.jpg"
+                                             : std::string(c.model) + ".jpg";
     const Texture skin = readJpeg(pic(skinName));
     ASSERT_TRUE(m.valid() && skin.valid()) << c.model;
     const std::vector<Vec3> p = playFrame(m, c);

@@ -15,7 +15,8 @@ using namespace contentgen::art;
 
 // Every feature point of the 27 cells around the point, none skipped.
 float nearestFeatureByBruteForce(float x, float y, float z, uint32_t seed) {
-  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y)), iz = static_cast<int>(std::floor(z));
+  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y)),
+            iz = static_cast<int>(std::floor(z));
   float best = 9;
   for (int cz = iz - 1; cz <= iz + 1; ++cz)
     for (int cy = iy - 1; cy <= iy + 1; ++cy)

@@ -14,8 +14,8 @@
 namespace {
 
 using contentgen::sound::Channels;
-using contentgen::sound::SoundFile;
 using contentgen::sound::kSampleRate;
+using contentgen::sound::SoundFile;
 
 const std::set<std::string> kMusic = {"theclimb", "backmusic", "xtronic", "End"};
 
@@ -59,11 +59,10 @@ TEST_P(WavWriterTest, WritesA16BitPcmHeaderAndInterleavedClampedSamples) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, WavWriterTest,
-    testing::Values(WavCase{"mono", {{0.0f, 0.5f, -0.5f, 1.7f, -1.0f}}},
-                    WavCase{"stereo", {{0.25f, -0.75f, 2.0f}, {-0.25f, 0.75f, -3.0f}}}),
-    [](const testing::TestParamInfo<WavCase>& test) { return std::string(test.param.label); });
+INSTANTIATE_TEST_SUITE_P(Layouts, WavWriterTest,
+                         testing::Values(WavCase{"mono", {{0.0f, 0.5f, -0.5f, 1.7f, -1.0f}}},
+                                         WavCase{"stereo", {{0.25f, -0.75f, 2.0f}, {-0.25f, 0.75f, -3.0f}}}),
+                         [](const testing::TestParamInfo<WavCase>& test) { return std::string(test.param.label); });
 
 std::vector<std::string> effectNames() {
   std::vector<std::string> names;
@@ -138,8 +137,7 @@ TEST(Weapons, TheFourSidesPrimaryShotsDiffer) {
   auto near = [](float a, float b) { return std::fabs(a - b) < 0.15f * std::fmax(a, b); };
   for (size_t a = 0; a < measures.size(); ++a) {
     for (size_t b = a + 1; b < measures.size(); ++b) {
-      EXPECT_FALSE(near(measures[a].first, measures[b].first) &&
-                   near(measures[a].second, measures[b].second))
+      EXPECT_FALSE(near(measures[a].first, measures[b].first) && near(measures[a].second, measures[b].second))
           << shots[a] << " and " << shots[b] << " sound alike";
     }
   }

@@ -14,14 +14,46 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every sound file the game opens, without "Sounds/" and ".wav".
-const char* const kGameSounds[] = {
-    "change weapon", "warp in", "earth weapon1", "angel weapon1", "eagle weapon1",
-    "wasp weapon1", "earth weapon2", "angel weapon2shot", "cloak", "wasp weapon2", "decloak",
-    "motor1", "motor3", "motor4", "motor5", "motor6", "motor7", "motor8", "motor9",
-    "pod explosion", "ion cannon", "get power up", "player explosion", "main explosion",
-    "ast explosion", "shield hit", "armour hit", "shield charge", "missile launch",
-    "missile explosion", "shield depowered", "weapon2repowering", "intercom", "option select",
-    "option deselect", "gravity", "theclimb", "backmusic", "xtronic", "End"};
+const char* const kGameSounds[] = {"change weapon",
+                                   "warp in",
+                                   "earth weapon1",
+                                   "angel weapon1",
+                                   "eagle weapon1",
+                                   "wasp weapon1",
+                                   "earth weapon2",
+                                   "angel weapon2shot",
+                                   "cloak",
+                                   "wasp weapon2",
+                                   "decloak",
+                                   "motor1",
+                                   "motor3",
+                                   "motor4",
+                                   "motor5",
+                                   "motor6",
+                                   "motor7",
+                                   "motor8",
+                                   "motor9",
+                                   "pod explosion",
+                                   "ion cannon",
+                                   "get power up",
+                                   "player explosion",
+                                   "main explosion",
+                                   "ast explosion",
+                                   "shield hit",
+                                   "armour hit",
+                                   "shield charge",
+                                   "missile launch",
+                                   "missile explosion",
+                                   "shield depowered",
+                                   "weapon2repowering",
+                                   "intercom",
+                                   "option select",
+                                   "option deselect",
+                                   "gravity",
+                                   "theclimb",
+                                   "backmusic",
+                                   "xtronic",
+                                   "End"};
 
 const std::set<std::string> kMusic = {"theclimb", "backmusic", "xtronic", "End"};
 
@@ -40,8 +72,7 @@ TEST(SoundGeneration, WritesEverySoundAsWavOrAsAnOggTheListNames) {
   for (const std::string& name : listed) {
     SCOPED_TRACE(name);
     EXPECT_LE(name.size(), 79u);
-    const sound_test::DecodedOgg ogg =
-        sound_test::decodeOgg(sound_test::readFile(dir + "/" + name));
+    const sound_test::DecodedOgg ogg = sound_test::decodeOgg(sound_test::readFile(dir + "/" + name));
     ASSERT_TRUE(ogg.valid);
     EXPECT_EQ(ogg.sampleRate, 22050);
     EXPECT_EQ(ogg.samples.size(), static_cast<size_t>(ogg.frames) * ogg.channels);
@@ -65,8 +96,7 @@ TEST(SoundGeneration, WritesEverySoundAsWavOrAsAnOggTheListNames) {
     }
     if (kMusic.count(name)) {
       ASSERT_TRUE(asOgg) << "music goes through the unpacker";
-      const sound_test::DecodedOgg ogg =
-          sound_test::decodeOgg(sound_test::readFile(dir + "/" + oggName));
+      const sound_test::DecodedOgg ogg = sound_test::decodeOgg(sound_test::readFile(dir + "/" + oggName));
       EXPECT_EQ(ogg.channels, 2);
       EXPECT_GE(ogg.frames, 90 * 22050) << "shorter than 90 s";
     }
@@ -87,8 +117,7 @@ TEST(SoundGeneration, TwoRunsWriteIdenticalBytes) {
   for (const auto& entry : fs::recursive_directory_iterator(first)) {
     if (!entry.is_regular_file()) continue;
     const fs::path relative = fs::relative(entry.path(), first);
-    EXPECT_EQ(sound_test::readFile(entry.path().string()),
-              sound_test::readFile((fs::path(second) / relative).string()))
+    EXPECT_EQ(sound_test::readFile(entry.path().string()), sound_test::readFile((fs::path(second) / relative).string()))
         << relative;
     ++compared;
   }

@@ -11,8 +11,8 @@
 namespace {
 
 using contentgen::sound::Channels;
-using contentgen::sound::SoundFile;
 using contentgen::sound::kSampleRate;
+using contentgen::sound::SoundFile;
 
 class MusicTest : public testing::TestWithParam<std::string> {
  protected:
@@ -40,8 +40,7 @@ TEST_P(MusicTest, IsALongSeamlessStereoLoopThatSurvivesVorbis) {
       EXPECT_GE(sound_test::rms(window), 0.03f) << "quiet from " << at / kSampleRate << " s";
     }
   }
-  const sound_test::DecodedOgg ogg =
-      sound_test::decodeOgg(contentgen::sound::encodeVorbis(track, 0.3f));
+  const sound_test::DecodedOgg ogg = sound_test::decodeOgg(contentgen::sound::encodeVorbis(track, 0.3f));
   ASSERT_TRUE(ogg.valid);
   EXPECT_EQ(ogg.channels, 2);
   EXPECT_EQ(ogg.sampleRate, kSampleRate);
@@ -49,7 +48,6 @@ TEST_P(MusicTest, IsALongSeamlessStereoLoopThatSurvivesVorbis) {
   EXPECT_EQ(ogg.samples.size(), track[0].size() * 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, MusicTest,
-                         testing::Values("theclimb", "backmusic", "xtronic", "End"));
+INSTANTIATE_TEST_SUITE_P(Tracks, MusicTest, testing::Values("theclimb", "backmusic", "xtronic", "End"));
 
 }  // namespace

@@ -13,8 +13,8 @@ TEST(Melody, NamesStartNotesDashesHoldThemAndDotsRest) {
   Part part;
   contentgen::sound::addMelody(part, 4.0f, 0.5f, "A4 - - C#5 | . Bb3 X9 E5", 0.8f, 12);
   // "X9" is no note name: it takes its step as a rest.
-  const Note expected[] = {{4.0f, 1.5f, 81, 0.8f}, {5.5f, 0.5f, 85, 0.8f},
-                           {6.5f, 0.5f, 70, 0.8f}, {7.5f, 0.5f, 88, 0.8f}};
+  const Note expected[] = {
+      {4.0f, 1.5f, 81, 0.8f}, {5.5f, 0.5f, 85, 0.8f}, {6.5f, 0.5f, 70, 0.8f}, {7.5f, 0.5f, 88, 0.8f}};
   ASSERT_EQ(part.size(), std::size(expected));
   for (size_t i = 0; i < part.size(); ++i) {
     SCOPED_TRACE(i);
@@ -26,11 +26,9 @@ TEST(Melody, NamesStartNotesDashesHoldThemAndDotsRest) {
 }
 
 TEST(Chords, AreSpelledFromTheirNamesInOneRegister) {
-  const std::vector<Chord> got =
-      contentgen::sound::chords("Am F#m7 Bb Gsus4 Cmaj7 | E5 Dadd9");
-  const std::vector<Chord> expected = {{57, 60, 64},     {66, 69, 73, 76}, {58, 62, 65},
-                                       {55, 60, 62},     {60, 64, 67, 71}, {64, 71, 76},
-                                       {62, 66, 69, 76}};
+  const std::vector<Chord> got = contentgen::sound::chords("Am F#m7 Bb Gsus4 Cmaj7 | E5 Dadd9");
+  const std::vector<Chord> expected = {{57, 60, 64},     {66, 69, 73, 76}, {58, 62, 65},    {55, 60, 62},
+                                       {60, 64, 67, 71}, {64, 71, 76},     {62, 66, 69, 76}};
   EXPECT_EQ(got, expected);
 }
 

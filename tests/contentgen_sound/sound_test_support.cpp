@@ -56,8 +56,8 @@ long tellMemory(void* source) { return static_cast<long>(static_cast<MemoryReade
 std::string scratchDir(const std::string& name) {
   const char* root = std::getenv("VS_TEST_TMP");
   const std::filesystem::path dir =
-      std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) /
-      "contentgen_sound" / (name + "-" + std::to_string(getpid()));  // parallel test processes
+      std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / "contentgen_sound" /
+      (name + "-" + std::to_string(getpid()));  // parallel test processes
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
@@ -77,8 +77,8 @@ std::vector<std::string> readLines(const std::string& path) {
 
 WavInfo parseWav(const std::vector<uint8_t>& b) {
   WavInfo w;
-  if (b.size() < 44 || !tagAt(b, 0, "RIFF") || !tagAt(b, 8, "WAVE") || !tagAt(b, 12, "fmt ") ||
-      !tagAt(b, 36, "data") || le(b, 4, 4) != b.size() - 8 || le(b, 16, 4) != 16) {
+  if (b.size() < 44 || !tagAt(b, 0, "RIFF") || !tagAt(b, 8, "WAVE") || !tagAt(b, 12, "fmt ") || !tagAt(b, 36, "data") ||
+      le(b, 4, 4) != b.size() - 8 || le(b, 16, 4) != 16) {
     return w;
   }
   w.format = static_cast<int>(le(b, 20, 2));

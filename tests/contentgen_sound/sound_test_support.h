@@ -29,7 +29,7 @@ struct DecodedOgg {
   bool valid = false;
   int channels = 0;
   long sampleRate = 0;
-  long frames = 0;  // the stream's own sample count
+  long frames = 0;             // the stream's own sample count
   std::vector<float> samples;  // interleaved, -1..1, everything decoded
 };
 DecodedOgg decodeOgg(const std::vector<uint8_t>& bytes);

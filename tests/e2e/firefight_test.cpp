@@ -30,10 +30,9 @@ TEST_P(Firefight, ShotsFlyAndTheRunEndsCleanly) {
   std::ofstream(dir + "/fight.txt") << kFightScript;
   const char* data = std::getenv("VS_DATA_DIR");
   ASSERT_NE(data, nullptr);
-  GameRun run = runGame("--headless --size 512x384 --fixed-step 20 --frames 300 --mission " + side +
-                        ":2 --script '" + dir + "/fight.txt' --report '" + dir + "/r.json' --screenshot 120:'" + dir +
-                        "/" + side + "-120.png' --screenshot 299:'" + dir + "/" + side + "-299.png' --data '" + data +
-                        "'");
+  GameRun run = runGame("--headless --size 512x384 --fixed-step 20 --frames 300 --mission " + side + ":2 --script '" +
+                        dir + "/fight.txt' --report '" + dir + "/r.json' --screenshot 120:'" + dir + "/" + side +
+                        "-120.png' --screenshot 299:'" + dir + "/" + side + "-299.png' --data '" + data + "'");
   ASSERT_EQ(run.status, 0) << run.output;
   const nlohmann::json report = readJson(dir + "/r.json");
   ASSERT_FALSE(report.is_discarded());

@@ -51,8 +51,8 @@ TEST(HeadlessRun, ScriptedInputReachesTheGameAndAReplayReproducesTheRun) {
             "9 key up W\n"
             "12 pad axis x -500\n"
             "14 key down SPACE\n");
-  GameRun live = runGame("--headless --size 160x120 --fixed-step 7 --frames 40 --script " + dir + "/input.txt --record " +
-                         dir + "/rec.txt --report " + dir + "/live.json" + dataArg());
+  GameRun live = runGame("--headless --size 160x120 --fixed-step 7 --frames 40 --script " + dir +
+                         "/input.txt --record " + dir + "/rec.txt --report " + dir + "/live.json" + dataArg());
   ASSERT_EQ(live.status, 0) << live.output;
   nlohmann::json report = readJson(dir + "/live.json");
   EXPECT_EQ(report["input"]["keysSeen"], nlohmann::json({17, 57, 157}));

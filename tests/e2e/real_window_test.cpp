@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -74,9 +74,10 @@ class RealWindow : public ::testing::Test {
 TEST_F(RealWindow, KeysAndMouseArriveAsDirectInputCodesAndOverlayCoordinates) {
   std::string dir = scratchDir("e2e-xvfb");
   const char* data = std::getenv("VS_DATA_DIR");
-  game_ = spawn("env DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy '" + std::getenv("VS_GAME") +
-                "' --windowed --size 800x700 --report " + dir + "/r.json" + (data ? std::string(" --data ") + data : "") +
-                " --screenshot 2:" + dir + "/running.png >" + dir + "/out.txt 2>&1");
+  game_ =
+      spawn("env DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy '" + std::getenv("VS_GAME") +
+            "' --windowed --size 800x700 --report " + dir + "/r.json" + (data ? std::string(" --data ") + data : "") +
+            " --screenshot 2:" + dir + "/running.png >" + dir + "/out.txt 2>&1");
   ASSERT_TRUE(waitFor("DISPLAY=" + display_ + " xdotool search --name 'VOID SENTRY'", 60s)) << "no game window";
   ASSERT_EQ(xdo("search --name 'VOID SENTRY' windowfocus --sync"), 0);
   // Start-up has finished and the main loop runs once the game has pictured its second frame.
@@ -127,9 +128,7 @@ class RealWindowMenus : public RealWindow {
     return 0;
   }
   // Waits until the game has run `ticks` more screenshots' worth of frames.
-  bool waitTicks(int ticks) {
-    return waitForFile(tickFile(lastTick() + ticks), 120s);
-  }
+  bool waitTicks(int ticks) { return waitForFile(tickFile(lastTick() + ticks), 120s); }
   // Presses the left button at a window pixel long enough for a frame to see it.
   void clickAt(int x, int y) {
     ASSERT_EQ(xdo("search --name 'VOID SENTRY' mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y)),
@@ -155,10 +154,10 @@ TEST_F(RealWindowMenus, NewGameMediumBlackFaithByMouseIntoTheFirstMission) {
   ASSERT_TRUE(waitTicks(8)) << "the menu did not run";
   // The 800x600 picture sits between 50-pixel bars; an overlay point (x, y) is the window
   // pixel (x * 0.78125, 50 + (768 - y) * 0.78125).
-  clickAt(400, 396);  // New Game
-  clickAt(400, 474);  // Medium
+  clickAt(400, 396);           // New Game
+  clickAt(400, 474);           // Medium
   ASSERT_TRUE(waitTicks(10));  // the fade to the side selection
-  clickAt(234, 337);  // Black Faith
+  clickAt(234, 337);           // Black Faith
   ASSERT_TRUE(waitTicks(12));  // the fade into the mission and its loading
 
   kill(game_, SIGTERM);

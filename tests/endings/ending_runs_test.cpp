@@ -95,8 +95,7 @@ TEST_P(SideEnding, RunsFromTheLastWinThroughTheCreditsToTheMainMenuByItself) {
       EXPECT_EQ(gEnding.pictureAlpha, 0.0f);  // faded away before the credits
       EXPECT_EQ(gWatch.lowestTint, 0.0f);
       break;
-    default:
-      break;
+    default: break;
   }
 
   scenes::runFramesUntilScreen(MainMenu, 1200);

@@ -53,12 +53,13 @@ struct KeyCase {
 
 TEST(NameEntry, EachKeyAppendsItsCharacterAndKeysWithoutOneAppendABar) {
   const KeyCase cases[] = {
-      {kA, false, "a"},         {kA, true, "A"},      {kOne, false, "1"}, {kSpace, false, " "},
-      {kLeftShift, false, "|"}, {kUp, false, "|"},    {kF1, false, "|"},
+      {kA, false, "a"},         {kA, true, "A"},   {kOne, false, "1"}, {kSpace, false, " "},
+      {kLeftShift, false, "|"}, {kUp, false, "|"}, {kF1, false, "|"},
   };
   for (const KeyCase& c : cases) {
     NameBuffer name;
-    EXPECT_EQ(typeNameKey(name, c.code, c.shift ? keyboardWith({kLeftShift}) : keyboardWith({})), NameKeyResult::Edited) << c.code;
+    EXPECT_EQ(typeNameKey(name, c.code, c.shift ? keyboardWith({kLeftShift}) : keyboardWith({})), NameKeyResult::Edited)
+        << c.code;
     EXPECT_EQ(typed(name), c.appended) << c.code;
   }
 }

@@ -16,8 +16,8 @@
 #include "frontend/credits_scene.h"
 #include "frontend/ending_scene.h"
 #include "frontend/survival_result.h"
-#include "support/run_game.h"
 #include "scene_session.h"
+#include "support/run_game.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ FrameTimes gTimes;
 
 void timeFrame() {
   const auto now = std::chrono::steady_clock::now();
-  if (gShell.screen == gTimes.screen) gTimes.ms.push_back(std::chrono::duration<double, std::milli>(now - gTimes.last).count());
+  if (gShell.screen == gTimes.screen)
+    gTimes.ms.push_back(std::chrono::duration<double, std::milli>(now - gTimes.last).count());
   gTimes.last = now;
 }
 

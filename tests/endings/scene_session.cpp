@@ -70,9 +70,10 @@ void movePointer(float x, float y) {
 
 void startGame(const SessionConfig& config) {
   const char* dataDir = std::getenv("VS_DATA_DIR");
-  std::vector<std::string> words = {"void-sentry", "--headless", "--size",
-                                    std::to_string(config.width) + "x" + std::to_string(config.height),
-                                    "--data", dataDir ? dataDir : ".", "--fixed-step", std::to_string(config.stepMs)};
+  std::vector<std::string> words = {"void-sentry",  "--headless",
+                                    "--size",       std::to_string(config.width) + "x" + std::to_string(config.height),
+                                    "--data",       dataDir ? dataDir : ".",
+                                    "--fixed-step", std::to_string(config.stepMs)};
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   RunOptions options;

@@ -15,8 +15,8 @@
 #include "core/screens.h"
 #include "frontend/survival_result.h"
 #include "persist/high_scores.h"
-#include "support/run_game.h"
 #include "scene_session.h"
+#include "support/run_game.h"
 
 namespace {
 

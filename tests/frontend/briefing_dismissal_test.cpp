@@ -9,7 +9,9 @@ namespace {
 // What the mission looks like after its first frames of play; a shot or missile fired by the
 // player changes it.
 nlohmann::json playOutcome(const nlohmann::json& report) {
-  return {{"ships", report["ships"]}, {"missiles", report["missiles"]}, {"player", report["player"]},
+  return {{"ships", report["ships"]},
+          {"missiles", report["missiles"]},
+          {"player", report["player"]},
           {"briefing", report["mission"]["briefingProgress"]}};
 }
 

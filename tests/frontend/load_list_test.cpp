@@ -24,8 +24,8 @@ constexpr const char* kOpenList = "5 mouse 512 175\n8 click left\n";
 
 TEST(LoadList, SlotsShowWhatTheirFilesHold) {
   const std::string save = prepareSlots("slots", "NONEXISTENT GAME\n");
-  const FrontEndRun run = runFromLaunch("slots", std::string(kOpenList) + "12 mouse 512 387\n", 20,
-                                        "--save-dir " + save);
+  const FrontEndRun run =
+      runFromLaunch("slots", std::string(kOpenList) + "12 mouse 512 387\n", 20, "--save-dir " + save);
   ASSERT_EQ(run.game.status, 0) << run.game.output;
   EXPECT_EQ(run.game.output.find("Save Files Corrupt"), std::string::npos) << run.game.output;
   EXPECT_EQ(run.report["menu"]["page"], 2);
@@ -42,8 +42,8 @@ TEST(LoadList, SlotsShowWhatTheirFilesHold) {
 
 TEST(LoadList, AClickOnAUsedSlotResumesItsGame) {
   const std::string save = prepareSlots("resume", "NONE\n");
-  const FrontEndRun run = runFromLaunch("resume", std::string(kOpenList) + "12 mouse 512 387\n15 click left\n",
-                                        120, "--save-dir " + save, kWithoutLeakCheck);
+  const FrontEndRun run = runFromLaunch("resume", std::string(kOpenList) + "12 mouse 512 387\n15 click left\n", 120,
+                                        "--save-dir " + save, kWithoutLeakCheck);
   ASSERT_EQ(run.game.status, 0) << run.game.output;
   EXPECT_EQ(run.report["screen"], "Playing");
   EXPECT_EQ(run.report["game"]["race"], 2);
@@ -61,9 +61,9 @@ TEST(LoadList, EmptyAndUnreadableSlotsDoNotResume) {
   const Case cases[] = {{"empty", 337, false}, {"unreadable", 237, true}};
   for (const Case& c : cases) {
     const std::string save = prepareSlots(c.name, "NONE\n");
-    const FrontEndRun run =
-        runFromLaunch(c.name, std::string(kOpenList) + "12 mouse 512 " + std::to_string(c.pointerY) + "\n15 click left\n",
-                      120, "--save-dir " + save, kWithoutLeakCheck);
+    const FrontEndRun run = runFromLaunch(
+        c.name, std::string(kOpenList) + "12 mouse 512 " + std::to_string(c.pointerY) + "\n15 click left\n", 120,
+        "--save-dir " + save, kWithoutLeakCheck);
     ASSERT_EQ(run.game.status, 0) << run.game.output;
     EXPECT_EQ(run.report["screen"], "MainMenu") << c.name;
     EXPECT_EQ(run.report["menu"]["page"], 2) << c.name;

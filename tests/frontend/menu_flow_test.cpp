@@ -148,8 +148,8 @@ TEST(MenuFlow, TheSelectionFollowsThePointersColumn) {
   };
   const Case cases[] = {{"x256", 256, 2}, {"x768", 768, 0}, {"x512", 512, 3}};
   for (const Case& c : cases) {
-    const std::string script = "5 mouse 512 325\n8 click left\n12 mouse 512 275\n15 click left\n90 mouse " +
-                               std::to_string(c.x) + " 400\n";
+    const std::string script =
+        "5 mouse 512 325\n8 click left\n12 mouse 512 275\n15 click left\n90 mouse " + std::to_string(c.x) + " 400\n";
     const FrontEndRun run = runFromLaunch(c.name, script, 100);
     ASSERT_EQ(run.game.status, 0) << run.game.output;
     EXPECT_EQ(run.report["screen"], "RaceSelect") << c.name;

@@ -17,15 +17,15 @@ struct Shot {
 // Pointer moves and clicks visiting the pages, and the frames to take each picture on.
 constexpr const char* kWalk =
     "5 mouse 512 325\n"
-    "75 click left\n80 mouse 512 225\n"                      // difficulty, Medium hovered
+    "75 click left\n80 mouse 512 225\n"                                       // difficulty, Medium hovered
     "95 click right\n100 mouse 512 175\n105 click left\n110 mouse 512 387\n"  // load list, slot 1 hovered
-    "125 click right\n130 mouse 512 225\n135 click left\n"  // story page 0
-    "175 click left\n235 click left\n295 click left\n"      // on to story page 3
-    "355 click right\n360 mouse 512 125\n365 click left\n"  // credits
+    "125 click right\n130 mouse 512 225\n135 click left\n"                    // story page 0
+    "175 click left\n235 click left\n295 click left\n"                        // on to story page 3
+    "355 click right\n360 mouse 512 125\n365 click left\n"                    // credits
     "385 click right\n390 mouse 512 325\n395 click left\n400 mouse 512 275\n405 click left\n"
-    "480 mouse 300 400\n";                                  // the selection, Black Faith hovered
+    "480 mouse 300 400\n";  // the selection, Black Faith hovered
 
-const Shot kShots[] = {{70, "main.png"},   {90, "difficulty.png"}, {120, "load_list.png"}, {170, "story_0.png"},
+const Shot kShots[] = {{70, "main.png"},     {90, "difficulty.png"}, {120, "load_list.png"}, {170, "story_0.png"},
                        {350, "story_3.png"}, {380, "credits.png"},   {560, "selection.png"}};
 
 TEST(MenuScreens, EveryPageIsDrawnAt1024x768) {

@@ -13,8 +13,8 @@
 #include "core/gameplay_state.h"
 #include "core/mission.h"
 #include "frontend/briefing.h"
-#include "persist/level_names.h"
 #include "hud_gl.h"
+#include "persist/level_names.h"
 
 namespace {
 

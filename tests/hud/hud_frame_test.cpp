@@ -11,8 +11,8 @@
 #include "hud/hud_frame.h"
 #include "hud/radar.h"
 #include "hud/screen_flash.h"
-#include "render/shared_art.h"
 #include "hud_gl.h"
+#include "render/shared_art.h"
 
 namespace {
 
@@ -23,12 +23,10 @@ TEST(RadarMapping, OffsetsFromThePlayerScaledIntoTheWindow) {
     bool visible;
     float x, y;
   } cases[] = {
-      {0, 0, true, 952, 688},
-      {290, 0, true, 1017.733f, 688},    // offset 65.73
-      {300, 0, false, 0, 0},             // offset 68: outside the +-66 window
-      {-290, 0, true, 886.267f, 688},
-      {0, 282, true, 952, 753.8f},       // 65.8
-      {0, -283, false, 0, 0},            // 66.03: just outside vertically
+      {0, 0, true, 952, 688},         {290, 0, true, 1017.733f, 688},  // offset 65.73
+      {300, 0, false, 0, 0},                                           // offset 68: outside the +-66 window
+      {-290, 0, true, 886.267f, 688}, {0, 282, true, 952, 753.8f},     // 65.8
+      {0, -283, false, 0, 0},                                          // 66.03: just outside vertically
       {290, 290, false, 0, 0},
   };
   for (const auto& c : cases) {
@@ -44,8 +42,8 @@ TEST(RadarColours, AsteroidShipsMagentaOthersByClass) {
   const struct {
     int shipClass;
     float r, g, b;
-  } cases[] = {{0, 0, 0, 1}, {5, 0, 0, 1}, {1, 0, 1, 0}, {6, 0, 1, 0}, {7, 0, 1, 0}, {8, 0, 1, 0},
-               {2, 1, 1, 0}, {3, 1, 0, 0}, {4, 1, 0, 0}, {9, 1, 0.5f, 0}};
+  } cases[] = {{0, 0, 0, 1}, {5, 0, 0, 1}, {1, 0, 1, 0}, {6, 0, 1, 0}, {7, 0, 1, 0},
+               {8, 0, 1, 0}, {2, 1, 1, 0}, {3, 1, 0, 0}, {4, 1, 0, 0}, {9, 1, 0.5f, 0}};
   for (const auto& c : cases) {
     Ship ship;
     ship.shipClass = c.shipClass;

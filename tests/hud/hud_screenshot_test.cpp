@@ -20,10 +20,10 @@
 #include "hud/hud_frame.h"
 #include "hud/hud_status.h"
 #include "hud/objective_arrow.h"
+#include "hud_gl.h"
 #include "persist/level_names.h"
 #include "platform/gl.h"
 #include "render/shared_art.h"
-#include "hud_gl.h"
 
 namespace {
 

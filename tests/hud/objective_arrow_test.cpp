@@ -27,19 +27,17 @@ TEST_P(ArrowAngle, PointsFromThePlayerToTheObjective) {
   EXPECT_NEAR(objectiveArrowAngle(player, player + c.objective), c.expected, 0.005) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, ArrowAngle,
-                         testing::Values(AngleCase{"up", {0, 100, 0}, 359.9427f},
-                                         AngleCase{"down", {0, -100, 0}, 180.0573f},
-                                         AngleCase{"right", {100, 0, 0}, 270.0f},
-                                         AngleCase{"left", {-100, 0, 0}, 90.0f},
-                                         AngleCase{"up and right", {50, 50, 0}, 315.0f},
-                                         AngleCase{"down and left", {-50, -50, 0}, 135.0f}),
-                         [](const testing::TestParamInfo<AngleCase>& test) {
-                           std::string name = test.param.name;
-                           for (char& c : name)
-                             if (c == ' ') c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ArrowAngle,
+    testing::Values(AngleCase{"up", {0, 100, 0}, 359.9427f}, AngleCase{"down", {0, -100, 0}, 180.0573f},
+                    AngleCase{"right", {100, 0, 0}, 270.0f}, AngleCase{"left", {-100, 0, 0}, 90.0f},
+                    AngleCase{"up and right", {50, 50, 0}, 315.0f}, AngleCase{"down and left", {-50, -50, 0}, 135.0f}),
+    [](const testing::TestParamInfo<AngleCase>& test) {
+      std::string name = test.param.name;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
 
 struct WarningCase {
   float distance;

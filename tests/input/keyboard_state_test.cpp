@@ -94,19 +94,19 @@ TEST_P(Movement, KeysArrowsAndStickThresholds) {
   EXPECT_EQ(keyboard.rightHeld(), c.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Movement,
-    ::testing::Values(MovementCase{{}, 0, 0, false, false, false, false},
-                      MovementCase{{KeyW, KeyA}, 0, 0, true, false, true, false},
-                      MovementCase{{KeyS, KeyD}, 0, 0, false, true, false, true},
-                      MovementCase{{KeyUp, KeyDown, KeyLeft, KeyRight}, 0, 0, true, true, true, true},
-                      MovementCase{{KeyW, KeyUp}, 0, 0, true, false, false, false},
-                      // Turning counts the threshold itself, thrust needs to pass it.
-                      MovementCase{{}, 100, -100, false, false, false, true},
-                      MovementCase{{}, -100, 100, false, false, true, false},
-                      MovementCase{{}, 99, -101, true, false, false, false},
-                      MovementCase{{}, -99, 101, false, true, false, false},
-                      MovementCase{{}, 1000, -1000, true, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, Movement,
+                         ::testing::Values(MovementCase{{}, 0, 0, false, false, false, false},
+                                           MovementCase{{KeyW, KeyA}, 0, 0, true, false, true, false},
+                                           MovementCase{{KeyS, KeyD}, 0, 0, false, true, false, true},
+                                           MovementCase{
+                                               {KeyUp, KeyDown, KeyLeft, KeyRight}, 0, 0, true, true, true, true},
+                                           MovementCase{{KeyW, KeyUp}, 0, 0, true, false, false, false},
+                                           // Turning counts the threshold itself, thrust needs to pass it.
+                                           MovementCase{{}, 100, -100, false, false, false, true},
+                                           MovementCase{{}, -100, 100, false, false, true, false},
+                                           MovementCase{{}, 99, -101, true, false, false, false},
+                                           MovementCase{{}, -99, 101, false, true, false, false},
+                                           MovementCase{{}, 1000, -1000, true, false, false, true}));
 
 TEST_F(KeyboardTest, CaptureTakesTheLowestKeyThatTypesACharacter) {
   poll(keyboard, {KeyLeftShift, KeyUp, KeyQ, 44});  // Shift, up arrow, Q, Z

@@ -65,7 +65,8 @@ TEST(CommandLine, RefusesValuesThatWereTakenSilently) {
 TEST(CommandLine, BadQuickStartsListTheValidForms) {
   Parsed mission = parse({"--mission", "mars:3"});
   EXPECT_EQ(mission.status, 2);
-  for (const char* part : {"'mars:3'", "SIDE:LEVEL[:DIFFICULTY]", "earth, vudariian, blackfaith, lords", "1..14", "easy, medium, hard"})
+  for (const char* part :
+       {"'mars:3'", "SIDE:LEVEL[:DIFFICULTY]", "earth, vudariian, blackfaith, lords", "1..14", "easy, medium, hard"})
     EXPECT_NE(mission.err.find(part), std::string::npos) << part << " missing from:\n" << mission.err;
   Parsed survival = parse({"--survival", "lords:insane"});
   EXPECT_EQ(survival.status, 2);

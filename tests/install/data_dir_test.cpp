@@ -38,12 +38,12 @@ TEST_F(DataDirSearch, TakesTheFirstPlaceHoldingPicsInOrder) {
     std::string exe, cwd, expected;
   };
   const Case cases[] = {
-      {env.c_str(), exe, cwd, env},          // the variable first
-      {empty.c_str(), exe, cwd, installed},  // a variable naming no data is passed over
-      {nullptr, exe, cwd, installed},        // then the tree the program was installed in
-      {"", exe, cwd, installed},             // an empty variable counts as unset
-      {nullptr, dir("elsewhere/bin") + "/void-sentry", cwd, cwd},  // then the working directory
-      {nullptr, "", cwd, cwd},                                     // the program's path unknown
+      {env.c_str(), exe, cwd, env},                                 // the variable first
+      {empty.c_str(), exe, cwd, installed},                         // a variable naming no data is passed over
+      {nullptr, exe, cwd, installed},                               // then the tree the program was installed in
+      {"", exe, cwd, installed},                                    // an empty variable counts as unset
+      {nullptr, dir("elsewhere/bin") + "/void-sentry", cwd, cwd},   // then the working directory
+      {nullptr, "", cwd, cwd},                                      // the program's path unknown
       {nullptr, dir("elsewhere/bin") + "/void-sentry", empty, ""},  // nowhere
   };
   for (const Case& c : cases)
@@ -69,8 +69,8 @@ TEST_F(DataDirSearch, PicsIsFoundInAnyCaseButMustBeAFolder) {
 
 TEST_F(DataDirSearch, TheMessageNamesEveryPlaceAndHowToPointAtTheData) {
   std::string message = noDataDirMessage(dataDirPlaces(nullptr, "/usr/bin/void-sentry", "/home/p/games"));
-  for (const char* part : {"$VOID_SENTRY_DATA is not set", "/usr/share/void-sentry", "/home/p/games (the working directory)",
-                           "--data DIR", "VOID_SENTRY_DATA=DIR"})
+  for (const char* part : {"$VOID_SENTRY_DATA is not set", "/usr/share/void-sentry",
+                           "/home/p/games (the working directory)", "--data DIR", "VOID_SENTRY_DATA=DIR"})
     EXPECT_NE(message.find(part), std::string::npos) << part << " missing from:\n" << message;
   message = noDataDirMessage(dataDirPlaces("/srv/vs", "", "/tmp"));
   EXPECT_NE(message.find("/srv/vs ($VOID_SENTRY_DATA)"), std::string::npos) << message;

@@ -38,14 +38,13 @@ bool showsWholePicture(const Picture& p) {
   else h = w * 3 / 4, y = (p.height - h) / 2;
   constexpr int kStrip = 8;
   constexpr double kContent = 0.015, kBar = 0.005;
-  const bool edges = brightness(p, x, y, x + w, y + kStrip) > kContent &&
-                     brightness(p, x, y + h - kStrip, x + w, y + h) > kContent &&
-                     brightness(p, x, y, x + kStrip, y + h) > kContent &&
-                     brightness(p, x + w - kStrip, y, x + w, y + h) > kContent;
-  const bool barsAboveAndBelow = y == 0 || (brightness(p, 0, 0, p.width, y) < kBar &&
-                                            brightness(p, 0, y + h, p.width, p.height) < kBar);
-  const bool barsBeside = x == 0 || (brightness(p, 0, 0, x, p.height) < kBar &&
-                                     brightness(p, x + w, 0, p.width, p.height) < kBar);
+  const bool edges =
+      brightness(p, x, y, x + w, y + kStrip) > kContent && brightness(p, x, y + h - kStrip, x + w, y + h) > kContent &&
+      brightness(p, x, y, x + kStrip, y + h) > kContent && brightness(p, x + w - kStrip, y, x + w, y + h) > kContent;
+  const bool barsAboveAndBelow =
+      y == 0 || (brightness(p, 0, 0, p.width, y) < kBar && brightness(p, 0, y + h, p.width, p.height) < kBar);
+  const bool barsBeside =
+      x == 0 || (brightness(p, 0, 0, x, p.height) < kBar && brightness(p, x + w, 0, p.width, p.height) < kBar);
   return edges && barsAboveAndBelow && barsBeside;
 }
 
@@ -84,10 +83,13 @@ TEST_P(Fullscreen, DefaultFullScreenAndF11BothWaysShowTheWholePicture) {
   pid_t game = x_.spawn(x_.on("SDL_AUDIODRIVER=dummy '" + std::string(std::getenv("VS_GAME")) + "' --data '" + data +
                               "' --mission earth:2 >" + dir_ + "/out.txt 2>&1"));
   std::string window;
-  ASSERT_TRUE(waitUntil([&] {
-    window = shellOutput(x_.on("xdotool search --name 'VOID SENTRY' 2>/dev/null | head -n 1"));
-    return !window.empty();
-  }, 60s)) << "no game window";
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        window = shellOutput(x_.on("xdotool search --name 'VOID SENTRY' 2>/dev/null | head -n 1"));
+        return !window.empty();
+      },
+      60s))
+      << "no game window";
   window.pop_back();  // the line's end
 
   EXPECT_TRUE(showsWholePictureSoon("root")) << "the full screen at start";
@@ -103,8 +105,7 @@ TEST_P(Fullscreen, DefaultFullScreenAndF11BothWaysShowTheWholePicture) {
 
   const std::string properties = shellOutput(x_.on("xprop -id " + window + " WM_CLASS _NET_WM_ICON 2>/dev/null"));
   EXPECT_NE(properties.find("WM_CLASS(STRING) = \"io.github.voidsentry.VoidSentry\""), std::string::npos) << properties;
-  EXPECT_NE(properties.find("Icon (64 x 64)"), std::string::npos)
-      << properties.substr(0, 300);
+  EXPECT_NE(properties.find("Icon (64 x 64)"), std::string::npos) << properties.substr(0, 300);
   EXPECT_EQ(x_.stop(game), 0);  // SDL turns SIGTERM into a quit: the game ends normally
 }
 

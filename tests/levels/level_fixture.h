@@ -22,8 +22,7 @@ class LevelFixture : public GlTest {
  protected:
   void SetUp() override {
     const char* data = std::getenv("VS_DATA_DIR");
-    if (!data || !std::filesystem::exists(std::filesystem::path(data) / "Pics"))
-      GTEST_SKIP() << "no data directory";
+    if (!data || !std::filesystem::exists(std::filesystem::path(data) / "Pics")) GTEST_SKIP() << "no data directory";
     platform::setDataDirectory(data);
     initRenderState(kStartUpState);
     buildDegreeTables();

@@ -6,8 +6,8 @@
 #include "app/level_loading.h"
 #include "audio/music.h"
 #include "frontend/briefing.h"
-#include "persist/level_names.h"
 #include "level_fixture.h"
+#include "persist/level_names.h"
 
 namespace {
 

@@ -45,10 +45,10 @@ TEST(LevelNames, CorruptFilesLeaveTheNamesAlone) {
   const std::string cases[] = {
       "",
       thirteen,
-      std::string(80, 'x') + "\n" + thirteen,              // a line too long for its 80 bytes
-      std::string("Na\0me\n", 6) + thirteen,               // binary garbage
-      "Name\x1b[2J\n" + thirteen,                          // control characters
-      "Half\rline\n" + thirteen,                           // a carriage return inside a line
+      std::string(80, 'x') + "\n" + thirteen,  // a line too long for its 80 bytes
+      std::string("Na\0me\n", 6) + thirteen,   // binary garbage
+      "Name\x1b[2J\n" + thirteen,              // control characters
+      "Half\rline\n" + thirteen,               // a carriage return inside a line
   };
   for (const std::string& contents : cases) {
     LevelNames names;

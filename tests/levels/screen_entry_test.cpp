@@ -2,8 +2,8 @@
 
 #include "app/screen_entry.h"
 #include "app/screen_machine.h"
-#include "render/shared_art.h"
 #include "level_fixture.h"
+#include "render/shared_art.h"
 
 namespace {
 

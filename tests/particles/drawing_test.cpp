@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "particle_test_support.h"
 #include "core/fade.h"
+#include "particle_test_support.h"
 #include "platform/display.h"
 #include "platform/gl.h"
 #include "render/frustum.h"
@@ -75,9 +75,9 @@ struct TrailCase {
 };
 
 TEST_F(ParticleDrawing, TrailIntervalsAndTrailKindsFollowTheType) {
-  const TrailCase cases[] = {{IonTrail, 80, PlainGlow},       {SparkTrail, 120, PlainGlow},
-                             {HomingOnShip, 100, PlainGlow},  {HomingOnPlayer, 100, PlainGlow},
-                             {BoltTrail, 200, PlainGlow},     {FlameGlow, 200, EmissionGlow}};
+  const TrailCase cases[] = {{IonTrail, 80, PlainGlow},      {SparkTrail, 120, PlainGlow},
+                             {HomingOnShip, 100, PlainGlow}, {HomingOnPlayer, 100, PlainGlow},
+                             {BoltTrail, 200, PlainGlow},    {FlameGlow, 200, EmissionGlow}};
   for (const TrailCase& c : cases) {
     auto pool = makePool();
     emitPlain(*pool, {1, 1, 2}, {}, c.type, 3);

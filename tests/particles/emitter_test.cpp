@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "particle_test_support.h"
 #include "core/random.h"
+#include "particle_test_support.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ TEST(ParticleEmitters, EachEmitterAppendsOneParticleAtCount) {
 TEST(ParticleEmitters, EmitJittersSizeThenPositionThenVelocityThenColour) {
   auto pool = makePool();
   resetGameRand();
-  emit(*pool, kAt, kMoving, 0.99f, 0.5f, 0.2f, 0.3f, 0.4f, 0.6f, 4.0f, 1.0f, 0.8f, 20.0f, true, true, true, true,
-       false, 3, 9, 2, SparkTrail, 45.0f);
+  emit(*pool, kAt, kMoving, 0.99f, 0.5f, 0.2f, 0.3f, 0.4f, 0.6f, 4.0f, 1.0f, 0.8f, 20.0f, true, true, true, true, false,
+       3, 9, 2, SparkTrail, 45.0f);
   resetGameRand();
   auto big = [] { return static_cast<float>(gameRand() % 101 - 50) / 50.0f; };
   auto fine = [] { return static_cast<float>(gameRand() % 51 - 25) / 500.0f; };

@@ -13,11 +13,11 @@ std::unique_ptr<ParticleSystem> tenMovingParticles() {
 
 TEST(ParticleUpdate, SwapRemovalMovesTheLastParticleInAndUpdatesItOnce) {
   auto pool = tenMovingParticles();
-  pool->particles[3].alpha = 0.001f;  // dies in this update
+  pool->particles[3].alpha = 0.001f;         // dies in this update
   updateParticles(*pool, plainStep(100.0));  // one dt unit
   ASSERT_EQ(pool->count, 9);
   const Particle& moved = pool->particles[3];
-  EXPECT_FLOAT_EQ(moved.position.y, 9.0f);  // particle 9
+  EXPECT_FLOAT_EQ(moved.position.y, 9.0f);   // particle 9
   EXPECT_FLOAT_EQ(moved.position.x, 10.0f);  // moved once by its speed 10
   for (int i : {0, 1, 2, 4, 8}) EXPECT_FLOAT_EQ(pool->particles[i].position.x, static_cast<float>(i + 1)) << i;
 }
@@ -178,8 +178,8 @@ TEST(ParticleUpdate, HomingHooksSteerOnlyTheirOwnTypesBeforeTheMove) {
 
 TEST(ParticleUpdate, ColourAndSizeReachTheirEndValuesAtTheEndOfLife) {
   auto pool = makePool();
-  emit(*pool, {}, {}, 0.2f, 1.0f, 0.8f, 0.0f, 0.5f, 0.5f, 8.0f, 1.5f, 1.0f, 10.0f, false, false, false, false, true,
-       0, 0, 0, 0, 0);
+  emit(*pool, {}, {}, 0.2f, 1.0f, 0.8f, 0.0f, 0.5f, 0.5f, 8.0f, 1.5f, 1.0f, 10.0f, false, false, false, false, true, 0,
+       0, 0, 0, 0);
   updateParticles(*pool, plainStep(999.0));  // 9.99 of 10 dt units
   ASSERT_EQ(pool->count, 1);
   EXPECT_NEAR(pool->particles[0].red, 1.0f, 0.01f);

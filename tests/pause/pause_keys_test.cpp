@@ -13,9 +13,7 @@ struct Presses {
 // Five steps down reach item 4 (the first step enters the column at item 0); choosing it opens
 // the save page on its first slot; one step down and choose saves into slot 2; back leaves the
 // page, and after the dim the menu closes.
-std::string savePath(const Presses& p) {
-  return p.pause + p.down + p.choose + p.back + p.close;
-}
+std::string savePath(const Presses& p) { return p.pause + p.down + p.choose + p.back + p.close; }
 
 struct Way {
   const char* name;

@@ -16,18 +16,26 @@ struct Shot {
 std::string walk() {
   std::string s = tapKey(5, "F1") + tapKey(60, "P");
   s += clickAt(112, 256, 524) + clickAt(118, 682, 552) + clickAt(124, 696, 470);  // controls, type, Forward
-  s += clickAt(130, 682, 612);                                                     // the weapon and pause keys
-  s += clickAt(136, 256, 455) + "140 mouse 566 488\n";                             // sound, an arrow hovered
-  s += clickAt(142, 256, 385) + "146 mouse 682 425\n";                             // save, slot 2 hovered
+  s += clickAt(130, 682, 612);                                                    // the weapon and pause keys
+  s += clickAt(136, 256, 455) + "140 mouse 566 488\n";                            // sound, an arrow hovered
+  s += clickAt(142, 256, 385) + "146 mouse 682 425\n";                            // save, slot 2 hovered
   s += clickAt(148, 256, 315) + clickAt(154, 256, 245) + clickAt(160, 256, 176);  // load, abilities, restart
-  s += clickAt(166, 256, 106) + clickAt(172, 682, 325);                            // exit, YES
+  s += clickAt(166, 256, 106) + clickAt(172, 682, 325);                           // exit, YES
   return s;
 }
 
-const Shot kShots[] = {{110, "briefing.png"},       {116, "controls_mouse.png"}, {122, "controls_keyboard.png"},
-                       {128, "controls_waiting.png"}, {134, "action_keys.png"},   {141, "sound.png"},
-                       {147, "save.png"},            {152, "load.png"},          {158, "abilities.png"},
-                       {164, "restart.png"},         {170, "exit.png"},          {176, "exiting.png"}};
+const Shot kShots[] = {{110, "briefing.png"},
+                       {116, "controls_mouse.png"},
+                       {122, "controls_keyboard.png"},
+                       {128, "controls_waiting.png"},
+                       {134, "action_keys.png"},
+                       {141, "sound.png"},
+                       {147, "save.png"},
+                       {152, "load.png"},
+                       {158, "abilities.png"},
+                       {164, "restart.png"},
+                       {170, "exit.png"},
+                       {176, "exiting.png"}};
 
 TEST(PauseScreens, EveryPageIsDrawnAt1024x768) {
   const std::string dir = scratchDir("pause-screens-shots");

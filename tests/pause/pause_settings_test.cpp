@@ -13,17 +13,17 @@ namespace {
 // 60. The menu takes clicks while it dims.
 std::string optionsAndSaveScript() {
   std::string s = tapKey(5, "F1") + tapKey(60, "P");
-  s += clickAt(70, 256, 524);                                            // Control Options
-  s += clickAt(75, 682, 552);                                            // control type: keyboard or joystick
-  for (int f : {80, 83, 86, 89}) s += clickAt(f, 566, 198);              // rotation speed 0.1 down to 0.07, once more
-  s += clickAt(93, 696, 470);                                            // Forward waits for a key
+  s += clickAt(70, 256, 524);                                // Control Options
+  s += clickAt(75, 682, 552);                                // control type: keyboard or joystick
+  for (int f : {80, 83, 86, 89}) s += clickAt(f, 566, 198);  // rotation speed 0.1 down to 0.07, once more
+  s += clickAt(93, 696, 470);                                // Forward waits for a key
   s += "97 key down LSHIFT\n98 key down UP\n101 key up UP\n101 key up LSHIFT\n";  // neither can be bound
   s += tapKey(105, "K");
-  s += clickAt(110, 256, 455);                                           // Sound Options
-  for (int f : {114, 117}) s += clickAt(f, 566, 488);                    // music volume 100 -> 98
-  for (int f : {120, 123, 126}) s += clickAt(f, 828, 488);               // up to 100, once more
-  s += clickAt(130, 256, 385);                                           // Save Game
-  s += clickAt(134, 682, 375);                                           // slot 3
+  s += clickAt(110, 256, 455);                              // Sound Options
+  for (int f : {114, 117}) s += clickAt(f, 566, 488);       // music volume 100 -> 98
+  for (int f : {120, 123, 126}) s += clickAt(f, 828, 488);  // up to 100, once more
+  s += clickAt(130, 256, 385);                              // Save Game
+  s += clickAt(134, 682, 375);                              // slot 3
   return s;
 }
 constexpr int kSavedFrame = 137;

@@ -29,7 +29,8 @@ HighScores sampleScores() {
   for (int place = 0; place < kHighScorePlaces; ++place) {
     const std::string number = std::to_string(place);
     scores.killers[std::size_t(place)] = entry(("Killer " + number).c_str(), 100 - place, 60.5f + place, place % 4);
-    scores.escapeArtists[std::size_t(place)] = entry(("Escape " + number).c_str(), place, 900.25f - place, 3 - place % 4);
+    scores.escapeArtists[std::size_t(place)] =
+        entry(("Escape " + number).c_str(), place, 900.25f - place, 3 - place % 4);
   }
   return scores;
 }
@@ -108,13 +109,7 @@ TEST_F(HighScoreTest, RefusesABadFileAndKeepsTheLists) {
   };
   const Case cases[] = {
       {1, std::string(30, 'x')},  // a name longer than an entry holds
-      {5, "Bad\x07Name"},
-      {2, "-1"},
-      {7, "-0.5"},
-      {7, "nan"},
-      {4, "4"},
-      {80, "-1"},
-      {42, "99999999999"},
+      {5, "Bad\x07Name"},        {2, "-1"}, {7, "-0.5"}, {7, "nan"}, {4, "4"}, {80, "-1"}, {42, "99999999999"},
   };
   for (const Case& c : cases) {
     HighScores kept = sampleScores();

@@ -35,7 +35,8 @@ void PersistTest::TearDown() { std::filesystem::remove_all(root_); }
 void PersistTest::shipSaveFiles(const std::vector<std::string>& leftOut) {
   std::vector<std::string> names = {"sv1.z", "sv2.z", "sv3.z", "sv4.z", "sv5.z", "sv6.z"};
   for (const std::string& name : names) {
-    if (std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) writeFile(dataDir() + "/Save/" + name, "NONE\n");
+    if (std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end())
+      writeFile(dataDir() + "/Save/" + name, "NONE\n");
   }
   HighScores shipped;
   for (HighScoreEntry& entry : shipped.killers) setHighScoreName(entry, "Cadet");

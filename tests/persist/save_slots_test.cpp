@@ -57,9 +57,7 @@ class SaveSlotTest : public PersistTest {
   std::string slotPath(int slot) const { return userSaveDir() + slotFileName(slot); }
 };
 
-TEST_F(SaveSlotTest, WritesTheTwentyFourLinesInTheirOrder) {
-  EXPECT_EQ(formatSaveSlot(sampleGame()), kSampleSlot);
-}
+TEST_F(SaveSlotTest, WritesTheTwentyFourLinesInTheirOrder) { EXPECT_EQ(formatSaveSlot(sampleGame()), kSampleSlot); }
 
 TEST_F(SaveSlotTest, EveryFieldSurvivesAWriteAndARead) {
   SavedGame read;
@@ -80,8 +78,8 @@ TEST_F(SaveSlotTest, ReadsWindowsLineEndsAndTakesTheLeadingNumberOfALine) {
   std::vector<std::string> lines = splitLines(kSampleSlot);
   lines[1] = "  12 Level twelve";  // blanks before, text after the number
   lines[5] = "+4";
-  lines[13] = "3170.9";            // a real where an integer belongs is truncated
-  lines[15] = "";                  // no number reads as 0
+  lines[13] = "3170.9";  // a real where an integer belongs is truncated
+  lines[15] = "";        // no number reads as 0
   lines[23] = "0.13 degrees";
   SavedGame loose;
   ASSERT_TRUE(parseSaveSlot(joinLines(lines), loose));
@@ -104,11 +102,11 @@ TEST_F(SaveSlotTest, RefusesAValueOutOfRangeAndKeepsWhatItHad) {
     const char* value;
   };
   const Case cases[] = {
-      {1, "4"},           {1, "-1"},         {2, "14"},          {2, "-1"},        {3, "3"},
-      {4, "4"},           {5, "-0.5"},       {5, "inf"},         {5, "1e80"},         {6, "-1"},        {7, "-1.000000"},
-      {8, "0.000000"},    {9, "8.5"},        {12, "9.000000"},   {10, "nan"},      {14, "-1"},
-      {14, "99999999999"}, {15, "-50"},      {17, "-2"},         {18, "101"},      {19, "-1"},
-      {24, "0.060000"},   {24, "0.180000"},  {24, "1e400"},
+      {1, "4"},         {1, "-1"},           {2, "14"},        {2, "-1"},        {3, "3"},
+      {4, "4"},         {5, "-0.5"},         {5, "inf"},       {5, "1e80"},      {6, "-1"},
+      {7, "-1.000000"}, {8, "0.000000"},     {9, "8.5"},       {12, "9.000000"}, {10, "nan"},
+      {14, "-1"},       {14, "99999999999"}, {15, "-50"},      {17, "-2"},       {18, "101"},
+      {19, "-1"},       {24, "0.060000"},    {24, "0.180000"}, {24, "1e400"},
   };
   for (const Case& c : cases) {
     SavedGame saved = sampleGame();
@@ -173,18 +171,12 @@ TEST_F(SaveSlotTest, TheSummaryTakesLinesOneToThreeAndNoneMarksAnEmptySlot) {
     int race, levelIndex, difficulty;
   };
   const Case cases[] = {
-      {"NONE\n", true, false, 0, 0, 0},
-      {"NONE", true, false, 0, 0, 0},
-      {"NONEsense\n2\n", true, false, 0, 0, 0},
-      {"NONE 3\n5\n1\n", true, false, 0, 0, 0},
-      {"2\n7\n1\n", true, true, 2, 7, 1},
-      {"1\r\n13\r\n0\r\n", true, true, 1, 13, 0},
-      {kSampleSlot, true, true, 3, 12, 2},
-      {"NON\n", false, false, 0, 0, 0},
-      {"2\n7\n", false, false, 0, 0, 0},
-      {"5\n7\n1\n", false, false, 0, 0, 0},
-      {"2\n14\n1\n", false, false, 0, 0, 0},
-      {"", false, false, 0, 0, 0},
+      {"NONE\n", true, false, 0, 0, 0},         {"NONE", true, false, 0, 0, 0},
+      {"NONEsense\n2\n", true, false, 0, 0, 0}, {"NONE 3\n5\n1\n", true, false, 0, 0, 0},
+      {"2\n7\n1\n", true, true, 2, 7, 1},       {"1\r\n13\r\n0\r\n", true, true, 1, 13, 0},
+      {kSampleSlot, true, true, 3, 12, 2},      {"NON\n", false, false, 0, 0, 0},
+      {"2\n7\n", false, false, 0, 0, 0},        {"5\n7\n1\n", false, false, 0, 0, 0},
+      {"2\n14\n1\n", false, false, 0, 0, 0},    {"", false, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SlotSummaryEntry entry{true, 3, 3, 2};

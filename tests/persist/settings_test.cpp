@@ -61,9 +61,12 @@ TEST_F(SettingsTest, AMissingFileGivesTheDefaults) {
 
 TEST_F(SettingsTest, ALineThatCannotBeUsedIsReportedAndSkipped) {
   const std::string badLines[] = {
-      "music volume 40",        "unknown_key = 3",         "music_volume = 101",   "music_volume = loud",
-      "music_volume = 40 50",   "music_volume =",          "rotation_speed = 0.5", "rotation_speed = 0.069",
-      "key_fire = 0",           "key_fire = 256",          "effects_on = 2",       "control_type = 0.5",
+      "music volume 40",        "unknown_key = 3",
+      "music_volume = 101",     "music_volume = loud",
+      "music_volume = 40 50",   "music_volume =",
+      "rotation_speed = 0.5",   "rotation_speed = 0.069",
+      "key_fire = 0",           "key_fire = 256",
+      "effects_on = 2",         "control_type = 0.5",
       "effects_volume = 1e400", "music_volume = 41" + std::string(1100, ' '),
   };
   for (const std::string& bad : badLines) {

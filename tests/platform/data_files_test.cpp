@@ -75,7 +75,8 @@ TEST_F(DataFiles, OnlyRegularFilesWithinTheLimitOfTheirKindAreRead) {
       {"Pics/folder.tga", DataKind::Image, false, "not a regular file but a directory"},
       {"Pics/dangling.tga", DataKind::Image, false, "No such file or directory"},
       {"Pics/huge.md2", DataKind::Model, false,
-       "too large: " + std::to_string(modelLimit + 1) + " bytes, the limit for models is " + std::to_string(modelLimit)},
+       "too large: " + std::to_string(modelLimit + 1) + " bytes, the limit for models is " +
+           std::to_string(modelLimit)},
       {"Pics/huge.md2", DataKind::Image, true, ""},
       {"Pics/full.txt", DataKind::FontWidths, true, ""},
       {"Pics/b1.jpg", DataKind::Image, true, ""},

@@ -1,6 +1,6 @@
 // Recorded runs that must play exactly as they did when their fixtures were made: the same
-// report values (timings aside; new fields may appear) and the same pixels in the screenshot. They guard reorganisations of
-// the code, which must not change what the game does. When a change of behaviour is intended,
+// report values (timings aside; new fields may appear) and the same pixels in the screenshot. They guard
+// reorganisations of the code, which must not change what the game does. When a change of behaviour is intended,
 // regenerate the fixtures with VS_UPDATE_FIXTURES=1 and review the difference in the commit.
 #include <gtest/gtest.h>
 

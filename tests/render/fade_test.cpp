@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "gl_test_context.h"
 #include "core/colour.h"
 #include "core/fade.h"
+#include "gl_test_context.h"
 
 namespace {
 

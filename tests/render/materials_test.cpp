@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gl_test_context.h"
 #include "core/fade.h"
+#include "gl_test_context.h"
 #include "render/materials.h"
 
 namespace {

@@ -172,14 +172,14 @@ TEST_P(RectsOverlap, TouchingEdgesCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RectsOverlap,
-                         ::testing::Values(OverlapCase{50, 40, true},      // inside
-                                           OverlapCase{110, 40, true},     // touches the right edge
-                                           OverlapCase{110.5f, 40, false}, // just right of it
-                                           OverlapCase{-10, 40, true},     // touches the left edge
+                         ::testing::Values(OverlapCase{50, 40, true},       // inside
+                                           OverlapCase{110, 40, true},      // touches the right edge
+                                           OverlapCase{110.5f, 40, false},  // just right of it
+                                           OverlapCase{-10, 40, true},      // touches the left edge
                                            OverlapCase{-10.5f, 40, false},
-                                           OverlapCase{50, 70, true},      // touches the top edge
+                                           OverlapCase{50, 70, true},  // touches the top edge
                                            OverlapCase{50, 70.5f, false},
-                                           OverlapCase{50, 10, true},      // touches the bottom edge
+                                           OverlapCase{50, 10, true},  // touches the bottom edge
                                            OverlapCase{50, 9.5f, false}));
 
 }  // namespace

@@ -30,11 +30,11 @@ Frames missionFrames(const std::string& size) {
   const std::string dir = scratchDir("sky-fade-" + size);
   std::ofstream(dir + "/pause.txt") << kScript;
   const char* data = std::getenv("VS_DATA_DIR");
-  const GameRun run = runGame("--headless --size " + size + " --fixed-step 20 --frames " +
-                              std::to_string(kDimmedFrame + 1) + " --mission earth:1:medium --script '" + dir +
-                              "/pause.txt' --screenshot " + std::to_string(kUndimmedFrame) + ":'" + dir +
-                              "/undimmed.png' --screenshot " + std::to_string(kDimmedFrame) + ":'" + dir +
-                              "/dimmed.png' --data '" + (data ? data : ".") + "'");
+  const GameRun run =
+      runGame("--headless --size " + size + " --fixed-step 20 --frames " + std::to_string(kDimmedFrame + 1) +
+              " --mission earth:1:medium --script '" + dir + "/pause.txt' --screenshot " +
+              std::to_string(kUndimmedFrame) + ":'" + dir + "/undimmed.png' --screenshot " +
+              std::to_string(kDimmedFrame) + ":'" + dir + "/dimmed.png' --data '" + (data ? data : ".") + "'");
   EXPECT_EQ(run.status, 0) << run.output;
   Picture undimmed, dimmed;
   EXPECT_TRUE(readPicture(dir + "/undimmed.png", undimmed));

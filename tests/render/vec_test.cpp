@@ -17,8 +17,8 @@ void expectVec(const Vec3& actual, const Vec3& expected) {
 
 struct DivisionCase {
   float divisor;
-  Vec3 quotient;      // a / divisor
-  Vec3 inPlace;       // a after a /= divisor
+  Vec3 quotient;  // a / divisor
+  Vec3 inPlace;   // a after a /= divisor
 };
 
 void PrintTo(const DivisionCase& c, std::ostream* os) { *os << "divisor " << c.divisor; }
@@ -34,12 +34,11 @@ TEST_P(VecDivision, NearZeroDivisorsAreDefined) {
   expectVec(returned, c.inPlace);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VecDivision,
-    ::testing::Values(DivisionCase{5e-9f, Sample, {}}, DivisionCase{-5e-9f, Sample, {}},
-                      DivisionCase{0.0f, Sample, {}},
-                      DivisionCase{1e-7f, {3e7f, -6e7f, 9e7f}, {3e7f, -6e7f, 9e7f}},
-                      DivisionCase{-3.0f, {-1.0f, 2.0f, -3.0f}, {-1.0f, 2.0f, -3.0f}}));
+INSTANTIATE_TEST_SUITE_P(Cases, VecDivision,
+                         ::testing::Values(DivisionCase{5e-9f, Sample, {}}, DivisionCase{-5e-9f, Sample, {}},
+                                           DivisionCase{0.0f, Sample, {}},
+                                           DivisionCase{1e-7f, {3e7f, -6e7f, 9e7f}, {3e7f, -6e7f, 9e7f}},
+                                           DivisionCase{-3.0f, {-1.0f, 2.0f, -3.0f}, {-1.0f, 2.0f, -3.0f}}));
 
 TEST(Vec3Ops, ArithmeticCrossDotAndLengths) {
   const Vec3 a{1.0f, 2.0f, 3.0f};

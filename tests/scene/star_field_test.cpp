@@ -57,7 +57,7 @@ TEST(StarField, AStillCameraLeavesEveryStarInPlace) {
 TEST(StarField, StarsDriftAgainstTheTravelTimesTheirDepth) {
   StarField field = fieldWithStar({500, 300, 2}, {0, 0, 80});
   scrollStarField(field, {10, 0, 80});
-  EXPECT_FLOAT_EQ(field.stars[0].position.x, 480.0f);  // 20 to the left in the stored position
+  EXPECT_FLOAT_EQ(field.stars[0].position.x, 480.0f);          // 20 to the left in the stored position
   EXPECT_FLOAT_EQ(field.stars[0].position.x - 10.0f, 470.0f);  // 30 to the left on screen
   EXPECT_FLOAT_EQ(field.stars[0].position.y, 300.0f);
   EXPECT_FLOAT_EQ(field.previousEye.x, 10.0f);

@@ -53,7 +53,8 @@ bool XSession::fail(const std::string& reason) {
 
 bool XSession::start(int width, int height, bool windowManager) {
   for (const char* tool : {"Xvfb", "xdotool", "xprop", "import", windowManager ? "openbox" : "true"})
-    if (shellStatus(std::string("command -v ") + tool + " >/dev/null") != 0) return fail(std::string(tool) + " is not installed");
+    if (shellStatus(std::string("command -v ") + tool + " >/dev/null") != 0)
+      return fail(std::string(tool) + " is not installed");
   // Xvfb picks a free display itself and writes its number, so tests running side by side never
   // share one. Without -noreset the server resets when its last client leaves (a readiness probe),
   // and a program connecting during that reset finds no display.
@@ -74,7 +75,12 @@ bool XSession::start(int width, int height, bool windowManager) {
   if (!windowManager) return true;
   spawn(on("openbox --sm-disable >/dev/null 2>&1"));
   // The manager is in charge once it has announced itself on the root window.
-  if (!waitUntil([&] { return shellOutput(on("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")).find("window id") != std::string::npos; }, 20s))
+  if (!waitUntil(
+          [&] {
+            return shellOutput(on("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")).find("window id") !=
+                   std::string::npos;
+          },
+          20s))
     return fail("openbox did not start on " + display_);
   return true;
 }

@@ -117,7 +117,9 @@ TEST_F(unpackSegments, JoinRefusesSegmentsThatDoNotContinueEachOther) {
 TEST_F(unpackSegments, PageScanTellsCleanStreamsFromDamagedOnes) {
   makeOgg(dir / "a.ogg", Tone{"sox", 2, 22050, 2.0});
   const std::vector<unsigned char> good = readBytes(dir / "a.ogg");
-  const auto scan = [](const std::vector<unsigned char>& bytes) { return unpacker::scanPages(bytes.data(), bytes.size()); };
+  const auto scan = [](const std::vector<unsigned char>& bytes) {
+    return unpacker::scanPages(bytes.data(), bytes.size());
+  };
   EXPECT_TRUE(scan(good).complete);
   EXPECT_TRUE(scan(good).clean);
 

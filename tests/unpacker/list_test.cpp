@@ -40,20 +40,19 @@ const std::string k79(79, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     unpack, unpackList,
-    ::testing::Values(
-        ListCase{"plain", "2\nSounds/a.ogg\nb.ogg\n", ListStatus::Ok, 2, {"Sounds/a.ogg", "b.ogg"}},
-        ListCase{"no_final_newline", "1\nb.ogg", ListStatus::Ok, 1, {"b.ogg"}},
-        ListCase{"windows_line_ends", "2\r\na.ogg\r\nb.ogg\r\n", ListStatus::Ok, 2, {"a.ogg", "b.ogg"}},
-        ListCase{"count_zero", "0\na.ogg\n", ListStatus::Ok, 0, {}},
-        ListCase{"more_names_than_count", "1\na.ogg\nb.ogg\nc.ogg\n", ListStatus::Ok, 1, {"a.ogg"}},
-        ListCase{"longest_name", "1\n" + k79 + "\n", ListStatus::Ok, 1, {k79}},
-        ListCase{"spaces_around_count", " 1 \na.ogg\n", ListStatus::Ok, 1, {"a.ogg"}},
-        ListCase{"empty_file", "", ListStatus::MissingCountLine, 0, {}},
-        ListCase{"count_not_a_number", "two\na.ogg\nb.ogg\n", ListStatus::BadCountLine, 0, {}},
-        ListCase{"negative_count", "-1\n", ListStatus::BadCountLine, 0, {}},
-        ListCase{"count_with_garbage", "2x\na.ogg\nb.ogg\n", ListStatus::BadCountLine, 0, {}},
-        ListCase{"empty_count_line", "\na.ogg\n", ListStatus::BadCountLine, 0, {}},
-        ListCase{"missing_name_line", "3\na.ogg\nb.ogg\n", ListStatus::MissingNameLine, 0, {}}),
+    ::testing::Values(ListCase{"plain", "2\nSounds/a.ogg\nb.ogg\n", ListStatus::Ok, 2, {"Sounds/a.ogg", "b.ogg"}},
+                      ListCase{"no_final_newline", "1\nb.ogg", ListStatus::Ok, 1, {"b.ogg"}},
+                      ListCase{"windows_line_ends", "2\r\na.ogg\r\nb.ogg\r\n", ListStatus::Ok, 2, {"a.ogg", "b.ogg"}},
+                      ListCase{"count_zero", "0\na.ogg\n", ListStatus::Ok, 0, {}},
+                      ListCase{"more_names_than_count", "1\na.ogg\nb.ogg\nc.ogg\n", ListStatus::Ok, 1, {"a.ogg"}},
+                      ListCase{"longest_name", "1\n" + k79 + "\n", ListStatus::Ok, 1, {k79}},
+                      ListCase{"spaces_around_count", " 1 \na.ogg\n", ListStatus::Ok, 1, {"a.ogg"}},
+                      ListCase{"empty_file", "", ListStatus::MissingCountLine, 0, {}},
+                      ListCase{"count_not_a_number", "two\na.ogg\nb.ogg\n", ListStatus::BadCountLine, 0, {}},
+                      ListCase{"negative_count", "-1\n", ListStatus::BadCountLine, 0, {}},
+                      ListCase{"count_with_garbage", "2x\na.ogg\nb.ogg\n", ListStatus::BadCountLine, 0, {}},
+                      ListCase{"empty_count_line", "\na.ogg\n", ListStatus::BadCountLine, 0, {}},
+                      ListCase{"missing_name_line", "3\na.ogg\nb.ogg\n", ListStatus::MissingNameLine, 0, {}}),
     [](const auto& test) { return std::string(test.param.title); });
 
 TEST(unpackList, LongListKeepsTheFirstTwentyNames) {
@@ -91,15 +90,14 @@ TEST_P(unpackBadName, IsRefusedAndTheNextNameStillRead) {
   EXPECT_EQ(list.entries[1].problem, NameProblem::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    unpack, unpackBadName,
-    ::testing::Values(NameCase{"empty", "", NameProblem::Empty},
-                      NameCase{"eighty_characters", std::string(80, 'b'), NameProblem::TooLong},
-                      NameCase{"absolute", "/etc/passwd", NameProblem::UnsafePath},
-                      NameCase{"parent", "../outside.ogg", NameProblem::UnsafePath},
-                      NameCase{"inner_parent", "Sounds/../../x.ogg", NameProblem::UnsafePath},
-                      NameCase{"zero_byte", std::string("a\0b.ogg", 7), NameProblem::UnsafePath}),
-    [](const auto& test) { return std::string(test.param.title); });
+INSTANTIATE_TEST_SUITE_P(unpack, unpackBadName,
+                         ::testing::Values(NameCase{"empty", "", NameProblem::Empty},
+                                           NameCase{"eighty_characters", std::string(80, 'b'), NameProblem::TooLong},
+                                           NameCase{"absolute", "/etc/passwd", NameProblem::UnsafePath},
+                                           NameCase{"parent", "../outside.ogg", NameProblem::UnsafePath},
+                                           NameCase{"inner_parent", "Sounds/../../x.ogg", NameProblem::UnsafePath},
+                                           NameCase{"zero_byte", std::string("a\0b.ogg", 7), NameProblem::UnsafePath}),
+                         [](const auto& test) { return std::string(test.param.title); });
 
 TEST(unpackList, DotsInsideNamesAreNotParents) {
   const OggList list = parse("2\n..hidden.ogg\nSounds/a..b.ogg\n");
@@ -125,11 +123,14 @@ struct NameRule {
 
 class unpackOutputName : public ::testing::TestWithParam<NameRule> {};
 
-TEST_P(unpackOutputName, FollowsTheOggEndingRule) { EXPECT_EQ(unpacker::wavOutputName(GetParam().ogg), GetParam().wav); }
+TEST_P(unpackOutputName, FollowsTheOggEndingRule) {
+  EXPECT_EQ(unpacker::wavOutputName(GetParam().ogg), GetParam().wav);
+}
 
 INSTANTIATE_TEST_SUITE_P(unpack, unpackOutputName,
-                         ::testing::Values(NameRule{"music.ogg", "music.wav"}, NameRule{"Sounds/End.OGG", "Sounds/End.wav"},
-                                           NameRule{"x.Ogg", "x.wav"}, NameRule{"music.ogg.bak", "music.ogg.bak.wav"},
+                         ::testing::Values(NameRule{"music.ogg", "music.wav"},
+                                           NameRule{"Sounds/End.OGG", "Sounds/End.wav"}, NameRule{"x.Ogg", "x.wav"},
+                                           NameRule{"music.ogg.bak", "music.ogg.bak.wav"},
                                            NameRule{"noext", "noext.wav"}, NameRule{"a.oggx", "a.oggx.wav"},
                                            NameRule{"v1.2/track", "v1.2/track.wav"}, NameRule{".ogg", ".wav"}));
 

@@ -1,7 +1,7 @@
 // The built program, run in a scratch directory: its WAV files against oggdec's output for files
 // from two other encoders, the list's edge cases, and every failure with its exit status.
-#include <cstring>
 #include <sys/stat.h>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,12 +45,9 @@ struct EncodedFile {
 
 // Long enough files are split across threads; the odd names check the output name rule.
 const EncodedFile kEncoded[] = {
-    {"a.ogg", "a.wav", {"oggenc", 1, 22050, 0.5}},
-    {"Sounds/B.OGG", "Sounds/B.wav", {"oggenc", 2, 44100, 4.0}},
-    {"c.Ogg", "c.wav", {"oggenc", 2, 22050, 3.0}},
-    {"music.ogg.bak", "music.ogg.bak.wav", {"sox", 1, 44100, 4.0}},
-    {"noext", "noext.wav", {"sox", 2, 22050, 0.5}},
-    {"long.ogg", "long.wav", {"sox", 2, 44100, 15.0}},
+    {"a.ogg", "a.wav", {"oggenc", 1, 22050, 0.5}},  {"Sounds/B.OGG", "Sounds/B.wav", {"oggenc", 2, 44100, 4.0}},
+    {"c.Ogg", "c.wav", {"oggenc", 2, 22050, 3.0}},  {"music.ogg.bak", "music.ogg.bak.wav", {"sox", 1, 44100, 4.0}},
+    {"noext", "noext.wav", {"sox", 2, 22050, 0.5}}, {"long.ogg", "long.wav", {"sox", 2, 44100, 15.0}},
 };
 
 TEST_F(unpackProgram, WavDataEqualsOggdecForEveryEncoderAndFormat) {
@@ -167,26 +164,66 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"missing_list", nullptr, {{"a.ogg", Content::Ogg}}, 1, "Cannot open Oggdata.z", {}, {"a.wav"}},
         RunCase{"count_zero", "0\na.ogg\n", {{"a.ogg", Content::Ogg}}, 0, "", {}, {"a.wav"}},
-        RunCase{"bad_count", "many\na.ogg\n", {{"a.ogg", Content::Ogg}}, 1, "count line is not a number", {}, {"a.wav"}},
-        RunCase{"more_names_than_count", "1\na.ogg\nb.ogg\n", {{"a.ogg", Content::Ogg}, {"b.ogg", Content::Ogg}}, 0,
-                "a.ogg -> a.wav", {"a.wav"}, {"b.wav"}},
+        RunCase{
+            "bad_count", "many\na.ogg\n", {{"a.ogg", Content::Ogg}}, 1, "count line is not a number", {}, {"a.wav"}},
+        RunCase{"more_names_than_count",
+                "1\na.ogg\nb.ogg\n",
+                {{"a.ogg", Content::Ogg}, {"b.ogg", Content::Ogg}},
+                0,
+                "a.ogg -> a.wav",
+                {"a.wav"},
+                {"b.wav"}},
         RunCase{"missing_name_line", "2\na.ogg\n", {{"a.ogg", Content::Ogg}}, 1, "line 3 is missing", {}, {"a.wav"}},
-        RunCase{"listed_file_missing", "2\nghost.ogg\na.ogg\n", {{"a.ogg", Content::Ogg}}, 1, "Cannot open ghost.ogg",
-                {"a.wav"}, {"ghost.wav"}},
-        RunCase{"text_listed_as_ogg", "2\nnotes.ogg\na.ogg\n", {{"notes.ogg", Content::Text}, {"a.ogg", Content::Ogg}}, 1,
-                "notes.ogg is not an Ogg Vorbis file", {"a.wav"}, {"notes.wav"}},
-        RunCase{"truncated_keeps_samples", "1\ncut.ogg\n", {{"cut.ogg", Content::Truncated}}, 1, "cut.ogg is cut short",
-                {"cut.wav"}, {}},
-        RunCase{"output_not_writable", "2\na.ogg\nb.ogg\n",
-                {{"a.ogg", Content::Ogg}, {"b.ogg", Content::Ogg}, {"a.wav", Content::Directory}}, 1,
-                "Error writing wav file: a.wav", {"b.wav"}, {}},
+        RunCase{"listed_file_missing",
+                "2\nghost.ogg\na.ogg\n",
+                {{"a.ogg", Content::Ogg}},
+                1,
+                "Cannot open ghost.ogg",
+                {"a.wav"},
+                {"ghost.wav"}},
+        RunCase{"text_listed_as_ogg",
+                "2\nnotes.ogg\na.ogg\n",
+                {{"notes.ogg", Content::Text}, {"a.ogg", Content::Ogg}},
+                1,
+                "notes.ogg is not an Ogg Vorbis file",
+                {"a.wav"},
+                {"notes.wav"}},
+        RunCase{"truncated_keeps_samples",
+                "1\ncut.ogg\n",
+                {{"cut.ogg", Content::Truncated}},
+                1,
+                "cut.ogg is cut short",
+                {"cut.wav"},
+                {}},
+        RunCase{"output_not_writable",
+                "2\na.ogg\nb.ogg\n",
+                {{"a.ogg", Content::Ogg}, {"b.ogg", Content::Ogg}, {"a.wav", Content::Directory}},
+                1,
+                "Error writing wav file: a.wav",
+                {"b.wav"},
+                {}},
         // Opening a FIFO for reading would wait for a writer that never comes.
-        RunCase{"list_is_fifo", nullptr, {{"Oggdata.z", Content::Fifo}}, 1, "Oggdata.z is not a regular file; nothing decoded",
-                {}, {}},
-        RunCase{"listed_fifo", "2\npipe.ogg\na.ogg\n", {{"pipe.ogg", Content::Fifo}, {"a.ogg", Content::Ogg}}, 1,
-                "pipe.ogg is not a regular file; skipped", {"a.wav"}, {"pipe.wav"}},
-        RunCase{"path_outside", "2\n../a.ogg\na.ogg\n", {{"a.ogg", Content::Ogg}}, 1, "leaves the working directory",
-                {"a.wav"}, {}}),
+        RunCase{"list_is_fifo",
+                nullptr,
+                {{"Oggdata.z", Content::Fifo}},
+                1,
+                "Oggdata.z is not a regular file; nothing decoded",
+                {},
+                {}},
+        RunCase{"listed_fifo",
+                "2\npipe.ogg\na.ogg\n",
+                {{"pipe.ogg", Content::Fifo}, {"a.ogg", Content::Ogg}},
+                1,
+                "pipe.ogg is not a regular file; skipped",
+                {"a.wav"},
+                {"pipe.wav"}},
+        RunCase{"path_outside",
+                "2\n../a.ogg\na.ogg\n",
+                {{"a.ogg", Content::Ogg}},
+                1,
+                "leaves the working directory",
+                {"a.wav"},
+                {}}),
     [](const auto& test) { return std::string(test.param.title); });
 
 TEST_F(unpackProgram, ListBeyondTwentyDecodesTheFirstTwentyAndFails) {

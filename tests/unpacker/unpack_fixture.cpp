@@ -1,13 +1,13 @@
 #include "unpacker/unpack_fixture.h"
 
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <fstream>
-#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace unpack_test {
 
@@ -24,7 +24,8 @@ bool limitFileSize(std::uint64_t bytes) {
 
 }  // namespace
 
-RunResult runProgram(const std::vector<std::string>& arguments, const fs::path& directory, std::uint64_t fileSizeLimit) {
+RunResult runProgram(const std::vector<std::string>& arguments, const fs::path& directory,
+                     std::uint64_t fileSizeLimit) {
   const fs::path capture = directory / ".stderr.txt";
   const pid_t child = fork();
   if (child == 0) {
@@ -65,8 +66,8 @@ std::uint16_t readU16(const std::vector<unsigned char>& bytes, std::size_t offse
 }
 
 void makeOgg(const fs::path& path, const Tone& tone) {
-  const std::vector<std::string> synth = {"synth", std::to_string(tone.seconds), "sine", "220", "sine", "331",
-                                          "pinknoise", "vol", "0.4"};
+  const std::vector<std::string> synth = {
+      "synth", std::to_string(tone.seconds), "sine", "220", "sine", "331", "pinknoise", "vol", "0.4"};
   const std::vector<std::string> format = {"-r", std::to_string(tone.rate), "-c", std::to_string(tone.channels)};
   std::vector<std::string> sox = {"sox", "-n"};
   sox.insert(sox.end(), format.begin(), format.end());
@@ -88,8 +89,9 @@ void makeOgg(const fs::path& path, const Tone& tone) {
 
 std::vector<unsigned char> referencePcm(const fs::path& oggPath) {
   const fs::path raw = oggPath.string() + ".reference.raw";
-  const RunResult run = runProgram(
-      {"oggdec", "-Q", "-R", "-b", "16", "-e", "0", "-s", "1", "-o", raw.string(), oggPath.string()}, oggPath.parent_path());
+  const RunResult run =
+      runProgram({"oggdec", "-Q", "-R", "-b", "16", "-e", "0", "-s", "1", "-o", raw.string(), oggPath.string()},
+                 oggPath.parent_path());
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   std::vector<unsigned char> pcm = readBytes(raw);
   fs::remove(raw);

@@ -24,8 +24,8 @@ TEST_F(AiWeaponsTest, MissileVolleySizesByDifficultyAndCarrier) {
     std::size_t missiles;
     float cooldown;
   };
-  const Case cases[] = {{Easy, 0, 3, 2, 65},   {Medium, 0, 3, 4, 65}, {Hard, 0, 4, 6, 35},
-                        {Easy, 8, 3, 4, 20},   {Hard, 8, 4, 12, 20}};
+  const Case cases[] = {
+      {Easy, 0, 3, 2, 65}, {Medium, 0, 3, 4, 65}, {Hard, 0, 4, 6, 35}, {Easy, 8, 3, 4, 20}, {Hard, 8, 4, 12, 20}};
   for (const Case& c : cases) {
     gMissiles = MissileTable();
     currentGame().difficulty = c.difficulty;
@@ -58,7 +58,7 @@ TEST_F(AiWeaponsTest, ShotDamageByDifficulty) {
     int damage;
     float cooldown;
   };
-  const Case cases[] = {{0, Medium, 1, 1, 12}, {0, Hard, 1, 4, 12},   {1, Easy, 1, 1, 10},
+  const Case cases[] = {{0, Medium, 1, 1, 12}, {0, Hard, 1, 4, 12},    {1, Easy, 1, 1, 10},
                         {1, Hard, 1, 4, 10},   {2, Medium, 15, 1, 25}, {2, Hard, 15, 3, 25}};
   for (const Case& c : cases) {
     clearParticles(gParticles);
@@ -79,8 +79,8 @@ TEST_F(AiWeaponsTest, NothingFiresWhileTheCooldownRuns) {
   armedShip(1).fireCooldown = 0.01f;
   fireShip(0);
   EXPECT_EQ(gParticles.count, 0);
-  fireShip(5);    // a free slot
-  fireShip(-1);   // not a slot at all
+  fireShip(5);   // a free slot
+  fireShip(-1);  // not a slot at all
   fireShip(400);
   EXPECT_EQ(gParticles.count, 0);
 }

@@ -101,12 +101,12 @@ TEST_F(BonusWeaponsTest, AFullMissileTableLaunchesFewerAndChargesOnlyThose) {
 }
 
 TEST_F(BonusWeaponsTest, TrackingMissilesLockOnTheNearestVisibleHostileShip) {
-  placeShip(0, 30, 0, 2);                     // farther
-  placeShip(1, 0, 70, 2);                     // beyond 60 in y
-  placeShip(2, 10, 0, 0);                     // an ally
-  placeShip(3, 12, 0, 2).cloaked = true;      // cloaked
-  placeShip(4, -20, 0, 3);                    // nearest: 20
-  placeShip(5, 0, 20, 2);                     // as near, higher slot
+  placeShip(0, 30, 0, 2);                 // farther
+  placeShip(1, 0, 70, 2);                 // beyond 60 in y
+  placeShip(2, 10, 0, 0);                 // an ally
+  placeShip(3, 12, 0, 2).cloaked = true;  // cloaked
+  placeShip(4, -20, 0, 3);                // nearest: 20
+  placeShip(5, 0, 20, 2);                 // as near, higher slot
   gPlayer.selectedBonus = BonusWeapon::TrackingMissiles;
   gPlayer.ammo[BonusWeapon::TrackingMissiles] = 4;
   fireBonusWeapon(gPlayer);

@@ -117,8 +117,11 @@ TEST_F(MissilesTest, BlastByKind) {
     int kind;
     int damage;
   };
-  const Case cases[] = {{MissileKind::Power, 20}, {MissileKind::Rapid, 12}, {MissileKind::Reverse, 20},
-                        {MissileKind::Tracking, 15}, {7, 0}};
+  const Case cases[] = {{MissileKind::Power, 20},
+                        {MissileKind::Rapid, 12},
+                        {MissileKind::Reverse, 20},
+                        {MissileKind::Tracking, 15},
+                        {7, 0}};
   for (const Case& c : cases) {
     clearParticles(gParticles);
     gMissiles = MissileTable();
@@ -155,9 +158,9 @@ TEST_F(MissilesTest, PlayersMissilesPassThePlayerAndAllies) {
 }
 
 TEST_F(MissilesTest, MissileStrikesTheFirstShipOfAnotherTeamWithinItsHitRadius) {
-  placeShip(0, 20, 0, 0);                   // own side
-  placeShip(1, 20 + 2.3f + 1.01f, 0, 2);    // just out of reach
-  placeShip(2, 20, 3.2f, 2);                // hit radius 2.3 + 1
+  placeShip(0, 20, 0, 0);                 // own side
+  placeShip(1, 20 + 2.3f + 1.01f, 0, 2);  // just out of reach
+  placeShip(2, 20, 3.2f, 2);              // hit radius 2.3 + 1
   Missile& m = launch(MissileKind::Power, 0, Vec3(20, 0, 0), Vec3());
   flyMissile(0, 10);
   EXPECT_TRUE(missileFree(m));

@@ -23,11 +23,11 @@ class ShotEffectsTest : public WeaponsTest {
 
 TEST_F(ShotEffectsTest, ChainBoltsHuntEveryVisibleHostileShipNearTheOrb) {
   gPlayer.weapon2Level = 3;
-  placeShip(0, 40, 40, 2);               // near
-  placeShip(1, 3, 4, 0);                 // an ally
-  placeShip(2, 10, 4, 2).cloaked = true; // cloaked
-  placeShip(3, 54, 4, 2);                // 51 away in x
-  placeShip(4, 3, -45, 5);               // near, another hostile team
+  placeShip(0, 40, 40, 2);                // near
+  placeShip(1, 3, 4, 0);                  // an ally
+  placeShip(2, 10, 4, 2).cloaked = true;  // cloaked
+  placeShip(3, 54, 4, 2);                 // 51 away in x
+  placeShip(4, 3, -45, 5);                // near, another hostile team
   spawnDeathEffect(gParticles, dyingShot(DeathEffect::ChainBolts));
   const auto bolts = liveParticles();
   ASSERT_EQ(bolts.size(), 2u);
@@ -62,10 +62,14 @@ TEST_F(ShotEffectsTest, BurstsByEffect) {
     int damage;
   };
   const Case cases[] = {
-      {DeathEffect::RedSparks, Medium, 1, 3, 0},  {DeathEffect::YellowSparks, Medium, 1, 3, 0},
-      {DeathEffect::Fragments, Medium, 1, 4, 1},  {DeathEffect::Fragments, Hard, 1, 4, 2},
-      {DeathEffect::HarmlessFragments, Hard, 1, 4, 0}, {DeathEffect::FlameBurst, Medium, 1, 3, 4},
-      {DeathEffect::FlameBurst, Medium, 8, 10, 4}, {0, Medium, 1, 0, 0},
+      {DeathEffect::RedSparks, Medium, 1, 3, 0},
+      {DeathEffect::YellowSparks, Medium, 1, 3, 0},
+      {DeathEffect::Fragments, Medium, 1, 4, 1},
+      {DeathEffect::Fragments, Hard, 1, 4, 2},
+      {DeathEffect::HarmlessFragments, Hard, 1, 4, 0},
+      {DeathEffect::FlameBurst, Medium, 1, 3, 4},
+      {DeathEffect::FlameBurst, Medium, 8, 10, 4},
+      {0, Medium, 1, 0, 0},
       {2, Medium, 1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -101,8 +105,8 @@ TEST_F(ShotEffectsTest, SteeringHeadingFacesTheTarget) {
     Vec3 to;
     float heading;
   };
-  const Case cases[] = {{{0, 10, 0}, 0}, {{-10, 0, 0}, 90}, {{0, -10, 0}, 180}, {{10, 0, 0}, 270}, {{-10, 10, 0}, 45},
-                        {{10, 10, 0}, 315}};
+  const Case cases[] = {{{0, 10, 0}, 0},   {{-10, 0, 0}, 90},  {{0, -10, 0}, 180},
+                        {{10, 0, 0}, 270}, {{-10, 10, 0}, 45}, {{10, 10, 0}, 315}};
   for (const Case& c : cases) {
     Vec3 velocity;
     float heading = -1;

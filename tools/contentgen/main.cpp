@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--icons")
     return contentgen::art::writeDesktopIcons(argv[2], argv[3]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: contentgen OUTDIR | contentgen --contact-sheet DATADIR OUTDIR | contentgen --icons ICONDIR NAME\n");
+    std::fprintf(
+        stderr,
+        "usage: contentgen OUTDIR | contentgen --contact-sheet DATADIR OUTDIR | contentgen --icons ICONDIR NAME\n");
     return 2;
   }
   const std::string out = argv[1];

@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto image = decodeJpeg({data, size});
-  if (image && (image->channels != 3 ||
-                image->pixels.size() != std::size_t(image->width) * std::size_t(image->height) * 3)) {
+  if (image &&
+      (image->channels != 3 || image->pixels.size() != std::size_t(image->width) * std::size_t(image->height) * 3)) {
     std::abort();
   }
   return 0;

@@ -15,7 +15,8 @@ namespace {
 constexpr std::uint64_t kFuzzCapacity = 16u << 20;
 
 bool decodeWith(const std::uint8_t* data, std::int32_t size, unpacker::WavImage& image,
-                const unpacker::StreamLayout& layout, const unpacker::SegmentPlan& plan, unpacker::SegmentResult* results) {
+                const unpacker::StreamLayout& layout, const unpacker::SegmentPlan& plan,
+                unpacker::SegmentResult* results) {
   for (int k = 0; k < plan.count; ++k) {
     unpacker::OggDecoder decoder;
     if (unpacker::openDecoder(decoder, data, size) != unpacker::OpenResult::Ok) std::abort();

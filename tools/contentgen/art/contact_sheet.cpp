@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 // Pictures wrapped on models and spheres, or addressed from the top (font sheets), are shown
 // as stored; every other picture is shown as a rectangle of the game draws it.
 bool shownAsStored(const std::string& name) {
-  static const char* stored[] = {"earth.jpg", "vudariia.jpg", "moon.jpg", "mm.jpg", "spaceport.jpg", "spaceport2.jpg", "shield.jpg",
-                                 "Stone-Cement.jpg", "vs1font.tga", "small vsfont.tga"};
+  static const char* stored[] = {"earth.jpg",     "vudariia.jpg",    "moon.jpg",   "mm.jpg",
+                                 "spaceport.jpg", "spaceport2.jpg",  "shield.jpg", "Stone-Cement.jpg",
+                                 "vs1font.tga",   "small vsfont.tga"};
   for (const char* s : stored)
     if (name == s) return true;
   for (const ModelFile& m : modelFiles())
@@ -76,7 +77,8 @@ void printCentred(Canvas& canvas, const Font& f, float x, float y, float s, cons
   for (unsigned char ch : text) {
     if (ch < 32 || ch - 32u >= f.cells.size()) continue;
     const Font::Cell& c = f.cells[ch - 32];
-    drawRectUV(canvas, pen, base, c.w * s, c.h * s, c.x / W, (c.x + c.w) / W, (c.y + c.h) / H, c.y / H, f.sheet, colour);
+    drawRectUV(canvas, pen, base, c.w * s, c.h * s, c.x / W, (c.x + c.w) / W, (c.y + c.h) / H, c.y / H, f.sheet,
+               colour);
     pen += (c.w + 1) * s;
   }
 }
@@ -100,7 +102,8 @@ Model loadModel(const std::string& path) {
 }
 
 // Draws a model placed by `toWorld` (rest frame to world) and an offset.
-void drawModel(Canvas& c, const Camera& cam, const Model& m, const Mat3& toWorld, Vec3 offset, const Texture* skin, bool lit = true) {
+void drawModel(Canvas& c, const Camera& cam, const Model& m, const Mat3& toWorld, Vec3 offset, const Texture* skin,
+               bool lit = true) {
   for (const auto& f : m.data.faces) {
     std::array<Vertex, 3> tri;
     for (int k = 0; k < 3; ++k) {
@@ -128,7 +131,8 @@ std::vector<Entry> modelEntries() {
   e.push_back({"arch_boss2", "arch_boss2.jpg", axisRotation(0, 70) * scaling(3), 45, true});
   e.push_back({"lords_boss1", "lords_boss1.jpg", scaling(7.62f), 24, true});
   e.push_back({"earth_boss2", "earth_boss2.jpg", restToPlay({{0, 90}}, 12.62f), 32, true});
-  for (int v = 1; v <= 4; ++v) e.push_back({"asteroid" + std::to_string(v), "Stone-Cement.jpg", scaling(0.3f), 4, true});
+  for (int v = 1; v <= 4; ++v)
+    e.push_back({"asteroid" + std::to_string(v), "Stone-Cement.jpg", scaling(0.3f), 4, true});
   Mat3 missile;
   missile.m[0][0] = 0.08f;
   missile.m[1][1] = 0.05f;
@@ -152,7 +156,8 @@ bool writeModelSheet(const std::string& pics, const std::string& out, const Font
     drawModel(c, cam, m, e.toWorld, {}, &skins[e.skin], e.lit);
     printCentred(c, font, tile / 2.0f, 12, 0.7f, e.model, {1, 1, 0.6f, 1});
     for (int y = 0; y < tile; ++y)
-      for (int x = 0; x < tile; ++x) sheet.at(static_cast<int>(i % cols) * tile + x, static_cast<int>(i / cols) * tile + y) = c.colour.at(x, y);
+      for (int x = 0; x < tile; ++x)
+        sheet.at(static_cast<int>(i % cols) * tile + x, static_cast<int>(i / cols) * tile + y) = c.colour.at(x, y);
   }
   return writePng(out + "/models.png", sheet);
 }
@@ -165,7 +170,8 @@ bool writeMenu(const std::string& pics, const std::string& out, const Font& larg
   Texture black{1, 1, 4, {0, 0, 0, 255}};
   drawRectUV(c, 372, 38, 280, 322, 0, 1, 0, 1, black, {1, 1, 1, 0.3f});
   const char* items[] = {"New Game", "Survival Mode", "Story", "Load Game", "Credits", "Exit Game"};
-  for (int i = 0; i < 6; ++i) printCentred(c, large, 512, 310 - 50 * i + 15, 1, items[i], i == 1 ? Rgba{1, 0.1f, 0.1f, 1} : Rgba{1, 1, 1, 1});
+  for (int i = 0; i < 6; ++i)
+    printCentred(c, large, 512, 310 - 50 * i + 15, 1, items[i], i == 1 ? Rgba{1, 0.1f, 0.1f, 1} : Rgba{1, 1, 1, 1});
   drawRectUV(c, 0, 240, 1024, 512, 0, 1, 0, 1, readTga(pics + "title.tga"));
   return writePng(out + "/menu.png", c.colour);
 }
@@ -180,12 +186,16 @@ bool writeSelection(const std::string& pics, const std::string& out) {
     Vec3 at;
     float turn, scale;
   };
-  const Place places[4] = {{{16.5f, -12, -20}, 0, 0.14f}, {{-16, -11.5f, -20}, 180, 0.018f}, {{-5.5f, -12, -20}, 90, 0.15f}, {{5.5f, -12, -20}, 0, 0.25f}};
+  const Place places[4] = {{{16.5f, -12, -20}, 0, 0.14f},
+                           {{-16, -11.5f, -20}, 180, 0.018f},
+                           {{-5.5f, -12, -20}, 90, 0.15f},
+                           {{5.5f, -12, -20}, 0, 0.25f}};
   for (int side = 0; side < 4; ++side) {
     const ShipClass& sc = shipClasses()[side];
     const Model m = loadModel(pics + sc.model + ".md2");
     const Texture skin = readJpeg(pics + sc.model + ".jpg");
-    drawModel(c, cam, m, axisRotation(1, places[side].turn + (side == 2 ? 25.0f : 0.0f)) * scaling(places[side].scale), places[side].at, &skin);
+    drawModel(c, cam, m, axisRotation(1, places[side].turn + (side == 2 ? 25.0f : 0.0f)) * scaling(places[side].scale),
+              places[side].at, &skin);
   }
   return writePng(out + "/selection.png", c.colour);
 }
@@ -202,12 +212,13 @@ bool writeHud(const std::string& pics, const std::string& out, const Font& small
     const ShipClass& sc = shipClasses()[classes[i]];
     const std::string skinName = sc.id == 5 ? "earth_main.jpg" : std::string(sc.model) + ".jpg";
     const Texture skin = readJpeg(pics + skinName);
-    drawModel(c, cam, loadModel(pics + sc.model + ".md2"), axisRotation(2, i * 47.0f) * restToPlay(sc.rotations, sc.scale), spots[i], &skin);
+    drawModel(c, cam, loadModel(pics + sc.model + ".md2"),
+              axisRotation(2, i * 47.0f) * restToPlay(sc.rotations, sc.scale), spots[i], &skin);
   }
   const Texture stone = readJpeg(pics + "Stone-Cement.jpg");
   for (int r = 0; r < 3; ++r)
-    drawModel(c, cam, loadModel(pics + "asteroid" + std::to_string(r + 1) + ".md2"), axisRotation(0, r * 40.0f) * scaling(0.25f + 0.05f * r),
-              {-8.0f + 14 * r, -18.0f + 3 * r, 0}, &stone);
+    drawModel(c, cam, loadModel(pics + "asteroid" + std::to_string(r + 1) + ".md2"),
+              axisRotation(0, r * 40.0f) * scaling(0.25f + 0.05f * r), {-8.0f + 14 * r, -18.0f + 3 * r, 0}, &stone);
   const std::string f = pics + folders[side];
   const Texture tb = readTga(f + "top_and_bottom.tga");
   drawRectUV(c, 0, 727, 512, 41, 0, 1, 0.51172f, 0.67188f, tb);
@@ -247,7 +258,9 @@ bool writeTextures(const std::string& pics, const std::string& out) {
     }
     fs::path rel = fs::relative(e.path(), pics);
     rel.replace_extension(".png");
-    ok = writePng((fs::path(out) / "textures" / rel).string(), textureAsImage(t, !shownAsStored(e.path().filename().string()))) && ok;
+    ok = writePng((fs::path(out) / "textures" / rel).string(),
+                  textureAsImage(t, !shownAsStored(e.path().filename().string()))) &&
+         ok;
   }
   return ok;
 }

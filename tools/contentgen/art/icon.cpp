@@ -115,7 +115,8 @@ std::string gradient(const IconShape& s, int id) {
 }
 
 std::string svgElement(const IconShape& s, int id, std::string& defs) {
-  const std::string circle = "<circle cx=\"" + number(s.cx) + "\" cy=\"" + number(s.cy) + "\" r=\"" + number(s.radius) + "\"";
+  const std::string circle =
+      "<circle cx=\"" + number(s.cx) + "\" cy=\"" + number(s.cy) + "\" r=\"" + number(s.radius) + "\"";
   switch (s.kind) {
     case IconShape::Kind::Ring:
       return circle + " fill=\"none\"" + paint("stroke", s.inner) + " stroke-width=\"" + number(s.width) + "\"/>\n";
@@ -176,8 +177,8 @@ std::string emblemSvg(int size) {
   for (const IconShape& s : emblemShapes()) body += svgElement(s, id++, defs);
   const std::string side = std::to_string(size), canvas = number(kIconCanvas);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side +
-         "\" height=\"" + side + "\" viewBox=\"0 0 " + canvas + " " + canvas + "\">\n<title>Void Sentry</title>\n<defs>\n" +
-         defs + "</defs>\n" + body + "</svg>\n";
+         "\" height=\"" + side + "\" viewBox=\"0 0 " + canvas + " " + canvas +
+         "\">\n<title>Void Sentry</title>\n<defs>\n" + defs + "</defs>\n" + body + "</svg>\n";
 }
 
 bool writeWindowIcon(const std::string& dataDir) { return writePng(dataDir + "/Pics/icon.png", emblemRaster(64)); }

@@ -80,7 +80,8 @@ static void boxLine(int n, int radius, bool wrap, Get get, Set set, std::vector<
   for (int i = 0; i < n; ++i) tmp[i] = get(i);
   auto val = [&](int i) -> const Rgba& { return tmp[wrap ? wrapIndex(i, n) : std::clamp(i, 0, n - 1)]; };
   Rgba sum{0, 0, 0, 0};
-  for (int i = -radius; i <= radius; ++i) sum = {sum.r + val(i).r, sum.g + val(i).g, sum.b + val(i).b, sum.a + val(i).a};
+  for (int i = -radius; i <= radius; ++i)
+    sum = {sum.r + val(i).r, sum.g + val(i).g, sum.b + val(i).b, sum.a + val(i).a};
   const float inv = 1.0f / (2 * radius + 1);
   for (int i = 0; i < n; ++i) {
     set(i, Rgba{sum.r * inv, sum.g * inv, sum.b * inv, sum.a * inv});
@@ -95,9 +96,13 @@ void blur(Image& img, int radius, int passes, bool wrap) {
   std::vector<Rgba> tmp;
   for (int p = 0; p < passes; ++p) {
     for (int y = 0; y < img.height; ++y)
-      boxLine(img.width, radius, wrap, [&](int i) { return img.at(i, y); }, [&](int i, const Rgba& v) { img.at(i, y) = v; }, tmp);
+      boxLine(
+          img.width, radius, wrap, [&](int i) { return img.at(i, y); }, [&](int i, const Rgba& v) { img.at(i, y) = v; },
+          tmp);
     for (int x = 0; x < img.width; ++x)
-      boxLine(img.height, radius, wrap, [&](int i) { return img.at(x, i); }, [&](int i, const Rgba& v) { img.at(x, i) = v; }, tmp);
+      boxLine(
+          img.height, radius, wrap, [&](int i) { return img.at(x, i); },
+          [&](int i, const Rgba& v) { img.at(x, i) = v; }, tmp);
   }
 }
 

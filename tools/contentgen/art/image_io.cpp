@@ -76,10 +76,8 @@ bool writeTga(const std::string& path, const Image& img, RowOrder order, bool al
       p[2] = unitToByte(src[x].r);
       if (alpha) p[3] = unitToByte(src[x].a);
     }
-    if (rle)
-      putRleRow(out, row.data(), img.width, bpp);
-    else
-      out.insert(out.end(), row.begin(), row.end());
+    if (rle) putRleRow(out, row.data(), img.width, bpp);
+    else out.insert(out.end(), row.begin(), row.end());
   }
   if (!makeParentDirs(path)) return false;
   File f = openFile(path, "wb");
@@ -156,8 +154,8 @@ bool writePng(const std::string& path, const Image& img) {
     return false;
   }
   png_init_io(png, f.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(img.width), static_cast<png_uint_32>(img.height), 8, PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(img.width), static_cast<png_uint_32>(img.height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 3);
   png_write_info(png, info);
   for (int y = 0; y < img.height; ++y) png_write_row(png, &bytes[static_cast<size_t>(y) * img.width * 4]);

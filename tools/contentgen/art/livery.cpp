@@ -8,23 +8,51 @@
 namespace contentgen::art {
 
 const Livery& earthLivery() {
-  static const Livery l{HullStyle::Plated, rgb(0.66f, 0.70f, 0.77f), rgb(0.40f, 0.44f, 0.52f), rgb(0.18f, 0.38f, 0.95f),
-                        rgb(0.25f, 0.28f, 0.34f), rgb(0.55f, 0.80f, 1.00f), rgb(0.10f, 0.22f, 0.45f), 0.42f, 11};
+  static const Livery l{HullStyle::Plated,
+                        rgb(0.66f, 0.70f, 0.77f),
+                        rgb(0.40f, 0.44f, 0.52f),
+                        rgb(0.18f, 0.38f, 0.95f),
+                        rgb(0.25f, 0.28f, 0.34f),
+                        rgb(0.55f, 0.80f, 1.00f),
+                        rgb(0.10f, 0.22f, 0.45f),
+                        0.42f,
+                        11};
   return l;
 }
 const Livery& vudariianLivery() {
-  static const Livery l{HullStyle::Organic, rgb(0.38f, 0.78f, 0.42f), rgb(0.16f, 0.40f, 0.28f), rgb(0.25f, 0.95f, 0.85f),
-                        rgb(0.08f, 0.26f, 0.16f), rgb(0.45f, 1.00f, 0.90f), rgb(0.10f, 0.45f, 0.40f), 0.55f, 23};
+  static const Livery l{HullStyle::Organic,
+                        rgb(0.38f, 0.78f, 0.42f),
+                        rgb(0.16f, 0.40f, 0.28f),
+                        rgb(0.25f, 0.95f, 0.85f),
+                        rgb(0.08f, 0.26f, 0.16f),
+                        rgb(0.45f, 1.00f, 0.90f),
+                        rgb(0.10f, 0.45f, 0.40f),
+                        0.55f,
+                        23};
   return l;
 }
 const Livery& blackFaithLivery() {
-  static const Livery l{HullStyle::Stealth, rgb(0.20f, 0.20f, 0.23f), rgb(0.09f, 0.09f, 0.11f), rgb(0.95f, 0.76f, 0.22f),
-                        rgb(0.70f, 0.54f, 0.16f), rgb(1.00f, 0.85f, 0.35f), rgb(0.55f, 0.42f, 0.10f), 0.9f, 37};
+  static const Livery l{HullStyle::Stealth,
+                        rgb(0.20f, 0.20f, 0.23f),
+                        rgb(0.09f, 0.09f, 0.11f),
+                        rgb(0.95f, 0.76f, 0.22f),
+                        rgb(0.70f, 0.54f, 0.16f),
+                        rgb(1.00f, 0.85f, 0.35f),
+                        rgb(0.55f, 0.42f, 0.10f),
+                        0.9f,
+                        37};
   return l;
 }
 const Livery& lordsLivery() {
-  static const Livery l{HullStyle::Armoured, rgb(0.78f, 0.22f, 0.14f), rgb(0.36f, 0.10f, 0.08f), rgb(1.00f, 0.55f, 0.12f),
-                        rgb(0.16f, 0.06f, 0.05f), rgb(1.00f, 0.62f, 0.20f), rgb(1.00f, 0.45f, 0.10f), 0.45f, 41};
+  static const Livery l{HullStyle::Armoured,
+                        rgb(0.78f, 0.22f, 0.14f),
+                        rgb(0.36f, 0.10f, 0.08f),
+                        rgb(1.00f, 0.55f, 0.12f),
+                        rgb(0.16f, 0.06f, 0.05f),
+                        rgb(1.00f, 0.62f, 0.20f),
+                        rgb(1.00f, 0.45f, 0.10f),
+                        0.45f,
+                        41};
   return l;
 }
 
@@ -76,7 +104,8 @@ Rgba basePaint(const Livery& l, Vec3 p, Vec3 n, float scale) {
       break;
     }
     case HullStyle::Organic: {
-      const float vein = std::fabs(fbm3(p.x * 2.2f / scale, p.y * 1.1f / scale, p.z * 2.2f / scale, l.seed + 5, 4) - 0.5f);
+      const float vein =
+          std::fabs(fbm3(p.x * 2.2f / scale, p.y * 1.1f / scale, p.z * 2.2f / scale, l.seed + 5, 4) - 0.5f);
       const float cellD = cellDistance3(p.x * 2.5f / scale, p.y * 1.6f / scale, p.z * 2.5f / scale, l.seed);
       c = scaled(c, 0.8f + 0.35f * grime);
       c = mix(c, l.seam, 0.55f * (1 - smoothstep(0.0f, 0.05f, vein)));

@@ -63,10 +63,8 @@ void addLoft(Mesh& mesh, const std::vector<Ring>& rings, bool smooth, bool capSt
     for (Vec3 p : ring) r.push_back(mesh.addVertex(p));
     for (size_t j = 0; j < n; ++j) {
       const size_t k = (j + 1) % n;
-      if (facingBack)
-        mesh.addTriangle(c, r[k], r[j]);
-      else
-        mesh.addTriangle(c, r[j], r[k]);
+      if (facingBack) mesh.addTriangle(c, r[k], r[j]);
+      else mesh.addTriangle(c, r[j], r[k]);
     }
   };
   if (capStart) cap(rings.front(), true);
@@ -311,7 +309,8 @@ Image bakeSkin(const Mesh& mesh, int size, const SurfacePainter& painter) {
         if (w0 < -tolerance || w1 < -tolerance || w2 < -tolerance) continue;
         const float c0 = std::clamp(w0, 0.0f, 1.0f), c1 = std::clamp(w1, 0.0f, 1.0f), c2 = std::clamp(w2, 0.0f, 1.0f);
         const float sum = c0 + c1 + c2;
-        const Vec3 p = (mesh.positions[t.v[0]] * c0 + mesh.positions[t.v[1]] * c1 + mesh.positions[t.v[2]] * c2) * (1 / sum);
+        const Vec3 p =
+            (mesh.positions[t.v[0]] * c0 + mesh.positions[t.v[1]] * c1 + mesh.positions[t.v[2]] * c2) * (1 / sum);
         Rgba c = painter(p, n);
         c.a = 1;
         img.at(x, y) = c;

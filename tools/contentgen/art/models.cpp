@@ -47,7 +47,8 @@ Mat3 playToRest(const Placement& p) {
 bool writeModel(const std::string& out, const std::string& name, Mesh mesh, const Placement& place, int skinSize,
                 const std::string& skin) {
   fitToExtent(mesh, place.extent);
-  return writeMd2(out + "/Pics/" + name + ".md2", mesh, playToRest(place), skinSize, skinSize, skin.empty() ? "" : "Pics/" + skin);
+  return writeMd2(out + "/Pics/" + name + ".md2", mesh, playToRest(place), skinSize, skinSize,
+                  skin.empty() ? "" : "Pics/" + skin);
 }
 
 // A ship or boss: unwrap into its own atlas, bake the skin, write both.
@@ -59,7 +60,8 @@ bool writeSkinnedModel(const std::string& out, const std::string& name, Design d
   if (bakeLight) {
     // Drawn unlit in play: the skin carries its own light from above and the front.
     paint = [paint](Vec3 p, Vec3 n) {
-      const float light = 0.42f + 0.5f * std::max(0.0f, dot(n, normalized({0.25f, 0.35f, 1.0f}))) + 0.12f * std::max(0.0f, n.y);
+      const float light =
+          0.42f + 0.5f * std::max(0.0f, dot(n, normalized({0.25f, 0.35f, 1.0f}))) + 0.12f * std::max(0.0f, n.y);
       return scaled(paint(p, n), light);
     };
   }
@@ -108,7 +110,8 @@ bool writeRock(const std::string& out, int variant) {
     const float hi = std::max({u[0], u[1], u[2]});
     for (int k = 0; k < 3; ++k) {
       if (hi - u[k] > 0.5f) u[k] += 1;  // keep a triangle on one side of the seam
-      m.skinCoords.push_back({static_cast<int>(std::lround(u[k] * 2 * kStoneSize)), static_cast<int>(std::lround(uv[t.v[k]][1] * kStoneSize))});
+      m.skinCoords.push_back({static_cast<int>(std::lround(u[k] * 2 * kStoneSize)),
+                              static_cast<int>(std::lround(uv[t.v[k]][1] * kStoneSize))});
       t.uv[k] = static_cast<int>(m.skinCoords.size()) - 1;
     }
   }
@@ -118,23 +121,51 @@ bool writeRock(const std::string& out, int variant) {
 }
 
 const Livery& motherLivery() {
-  static const Livery l{HullStyle::Organic, rgb(0.46f, 0.62f, 0.50f), rgb(0.22f, 0.18f, 0.30f), rgb(0.65f, 0.35f, 0.95f),
-                        rgb(0.12f, 0.10f, 0.18f), rgb(0.55f, 1.0f, 0.85f), rgb(0.3f, 0.6f, 0.55f), 0.5f, 61};
+  static const Livery l{HullStyle::Organic,
+                        rgb(0.46f, 0.62f, 0.50f),
+                        rgb(0.22f, 0.18f, 0.30f),
+                        rgb(0.65f, 0.35f, 0.95f),
+                        rgb(0.12f, 0.10f, 0.18f),
+                        rgb(0.55f, 1.0f, 0.85f),
+                        rgb(0.3f, 0.6f, 0.55f),
+                        0.5f,
+                        61};
   return l;
 }
 const Livery& stationLivery() {
-  static const Livery l{HullStyle::Plated, rgb(0.66f, 0.72f, 0.66f), rgb(0.36f, 0.42f, 0.38f), rgb(0.30f, 0.85f, 0.55f),
-                        rgb(0.18f, 0.22f, 0.20f), rgb(0.6f, 1.0f, 0.75f), rgb(0.2f, 0.4f, 0.3f), 0.4f, 67};
+  static const Livery l{HullStyle::Plated,
+                        rgb(0.66f, 0.72f, 0.66f),
+                        rgb(0.36f, 0.42f, 0.38f),
+                        rgb(0.30f, 0.85f, 0.55f),
+                        rgb(0.18f, 0.22f, 0.20f),
+                        rgb(0.6f, 1.0f, 0.75f),
+                        rgb(0.2f, 0.4f, 0.3f),
+                        0.4f,
+                        67};
   return l;
 }
 const Livery& gravityLivery() {
-  static const Livery l{HullStyle::Armoured, rgb(0.30f, 0.24f, 0.26f), rgb(0.12f, 0.08f, 0.09f), rgb(0.85f, 0.20f, 0.12f),
-                        rgb(0.05f, 0.03f, 0.03f), rgb(1.0f, 0.35f, 0.15f), rgb(0.6f, 0.1f, 0.1f), 0.45f, 71};
+  static const Livery l{HullStyle::Armoured,
+                        rgb(0.30f, 0.24f, 0.26f),
+                        rgb(0.12f, 0.08f, 0.09f),
+                        rgb(0.85f, 0.20f, 0.12f),
+                        rgb(0.05f, 0.03f, 0.03f),
+                        rgb(1.0f, 0.35f, 0.15f),
+                        rgb(0.6f, 0.1f, 0.1f),
+                        0.45f,
+                        71};
   return l;
 }
 const Livery& sunLivery() {
-  static const Livery l{HullStyle::Plated, rgb(0.85f, 0.72f, 0.45f), rgb(0.45f, 0.32f, 0.2f), rgb(0.95f, 0.55f, 0.15f),
-                        rgb(0.3f, 0.2f, 0.12f), rgb(1.0f, 0.85f, 0.45f), rgb(0.5f, 0.3f, 0.1f), 0.35f, 73};
+  static const Livery l{HullStyle::Plated,
+                        rgb(0.85f, 0.72f, 0.45f),
+                        rgb(0.45f, 0.32f, 0.2f),
+                        rgb(0.95f, 0.55f, 0.15f),
+                        rgb(0.3f, 0.2f, 0.12f),
+                        rgb(1.0f, 0.85f, 0.45f),
+                        rgb(0.5f, 0.3f, 0.1f),
+                        0.35f,
+                        73};
   return l;
 }
 
@@ -142,14 +173,10 @@ const Livery& sunLivery() {
 
 const std::vector<ShipClass>& shipClasses() {
   static const std::vector<ShipClass> classes = {
-      {0, "earth_main", {{2, 180}, {0, 90}}, 0.08f, 3.0f},
-      {1, "temp1", {{2, 180}, {1, 180}, {0, -90}}, 0.01f, 3.0f},
-      {2, "eagle", {{2, -90}, {0, 90}}, 0.09f, 3.0f},
-      {3, "wasp", {{2, 90}, {0, 90}, {1, 90}}, 0.15f, 3.3f},
-      {4, "avenger", {{2, 180}, {0, 90}}, 0.35f, 5.0f},
-      {5, "earth2", {{2, 180}, {0, 90}}, 0.09f, 3.3f},
-      {6, "merg", {{2, 180}, {0, 90}}, 0.14f, 3.0f},
-      {7, "flipper", {{2, 90}, {0, 90}}, 0.08f, 3.0f},
+      {0, "earth_main", {{2, 180}, {0, 90}}, 0.08f, 3.0f}, {1, "temp1", {{2, 180}, {1, 180}, {0, -90}}, 0.01f, 3.0f},
+      {2, "eagle", {{2, -90}, {0, 90}}, 0.09f, 3.0f},      {3, "wasp", {{2, 90}, {0, 90}, {1, 90}}, 0.15f, 3.3f},
+      {4, "avenger", {{2, 180}, {0, 90}}, 0.35f, 5.0f},    {5, "earth2", {{2, 180}, {0, 90}}, 0.09f, 3.3f},
+      {6, "merg", {{2, 180}, {0, 90}}, 0.14f, 3.0f},       {7, "flipper", {{2, 90}, {0, 90}}, 0.08f, 3.0f},
       {8, "flipper", {{2, 90}, {0, 90}}, 0.35f, 12.0f},
   };
   return classes;
@@ -163,12 +190,23 @@ Mat3 restToPlay(const std::vector<Rotation>& rotations, float scale) {
 
 const std::vector<ModelFile>& modelFiles() {
   static const std::vector<ModelFile> files = {
-      {"earth_main", "earth_main.jpg"}, {"temp1", "temp1.jpg"},       {"eagle", "eagle.jpg"},
-      {"wasp", "wasp.jpg"},             {"avenger", "avenger.jpg"},   {"earth2", ""},
-      {"merg", "merg.jpg"},             {"flipper", "flipper.jpg"},   {"arch_boss1", "arch_boss1.jpg"},
-      {"arch_boss2", "arch_boss2.jpg"}, {"lords_boss1", "lords_boss1.jpg"}, {"earth_boss2", "earth_boss2.jpg"},
-      {"asteroid1", ""},                {"asteroid2", ""},            {"asteroid3", ""},
-      {"asteroid4", ""},                {"missile", ""},
+      {"earth_main", "earth_main.jpg"},
+      {"temp1", "temp1.jpg"},
+      {"eagle", "eagle.jpg"},
+      {"wasp", "wasp.jpg"},
+      {"avenger", "avenger.jpg"},
+      {"earth2", ""},
+      {"merg", "merg.jpg"},
+      {"flipper", "flipper.jpg"},
+      {"arch_boss1", "arch_boss1.jpg"},
+      {"arch_boss2", "arch_boss2.jpg"},
+      {"lords_boss1", "lords_boss1.jpg"},
+      {"earth_boss2", "earth_boss2.jpg"},
+      {"asteroid1", ""},
+      {"asteroid2", ""},
+      {"asteroid3", ""},
+      {"asteroid4", ""},
+      {"missile", ""},
   };
   return files;
 }
@@ -181,21 +219,46 @@ bool generateModels(const std::string& outDir) {
   using namespace art;
   const std::string& o = outDir;
   std::vector<Job> jobs = {
-      {"earth_main", [&] { return writeSkinnedModel(o, "earth_main", earthFighter(), earthLivery(), classPlacement(0), false); }},
-      {"temp1", [&] { return writeSkinnedModel(o, "temp1", vudariianFighter(), vudariianLivery(), classPlacement(1), false); }},
-      {"eagle", [&] { return writeSkinnedModel(o, "eagle", blackFaithRaptor(), blackFaithLivery(), classPlacement(2), false); }},
+      {"earth_main",
+       [&] { return writeSkinnedModel(o, "earth_main", earthFighter(), earthLivery(), classPlacement(0), false); }},
+      {"temp1",
+       [&] { return writeSkinnedModel(o, "temp1", vudariianFighter(), vudariianLivery(), classPlacement(1), false); }},
+      {"eagle",
+       [&] { return writeSkinnedModel(o, "eagle", blackFaithRaptor(), blackFaithLivery(), classPlacement(2), false); }},
       {"wasp", [&] { return writeSkinnedModel(o, "wasp", lordsWasp(), lordsLivery(), classPlacement(3), false); }},
-      {"avenger", [&] { return writeSkinnedModel(o, "avenger", lordsBeetle(), lordsLivery(), classPlacement(4), false); }},
+      {"avenger",
+       [&] { return writeSkinnedModel(o, "avenger", lordsBeetle(), lordsLivery(), classPlacement(4), false); }},
       {"earth2", [&] { return writeEarthGunship(o); }},
-      {"merg", [&] { return writeSkinnedModel(o, "merg", vudariianPod(), vudariianLivery(), classPlacement(6), false); }},
+      {"merg",
+       [&] { return writeSkinnedModel(o, "merg", vudariianPod(), vudariianLivery(), classPlacement(6), false); }},
       // One model serves classes 7 and 8; 5.6 units at class 7 gives 24.5 at class 8.
-      {"flipper", [&] { return writeSkinnedModel(o, "flipper", vudariianRay(), vudariianLivery(), {shipClasses()[7].rotations, 0.08f, 5.6f}, false); }},
+      {"flipper",
+       [&] {
+         return writeSkinnedModel(o, "flipper", vudariianRay(), vudariianLivery(),
+                                  {shipClasses()[7].rotations, 0.08f, 5.6f}, false);
+       }},
       // Bosses, sized for their fighting radii: the mothership hangs 200 units below the
       // play plane, the station rises to radius 36, the gravity engine 18, the sun machine 24.
-      {"arch_boss1", [&] { return writeSkinnedModel(o, "arch_boss1", motherShip(), motherLivery(), {{{0, -90}}, 0.62f, 120.0f}, true, kBossSkinSize); }},
-      {"arch_boss2", [&] { return writeSkinnedModel(o, "arch_boss2", orbitalStation(), stationLivery(), {{{0, 90}}, 3.0f, 72.0f}, false, kBossSkinSize); }},
-      {"lords_boss1", [&] { return writeSkinnedModel(o, "lords_boss1", gravityEngine(), gravityLivery(), {{}, 7.62f, 36.0f}, false, kBossSkinSize); }},
-      {"earth_boss2", [&] { return writeSkinnedModel(o, "earth_boss2", sunMachine(), sunLivery(), {{{0, 90}}, 12.62f, 48.0f}, false, kBossSkinSize); }},
+      {"arch_boss1",
+       [&] {
+         return writeSkinnedModel(o, "arch_boss1", motherShip(), motherLivery(), {{{0, -90}}, 0.62f, 120.0f}, true,
+                                  kBossSkinSize);
+       }},
+      {"arch_boss2",
+       [&] {
+         return writeSkinnedModel(o, "arch_boss2", orbitalStation(), stationLivery(), {{{0, 90}}, 3.0f, 72.0f}, false,
+                                  kBossSkinSize);
+       }},
+      {"lords_boss1",
+       [&] {
+         return writeSkinnedModel(o, "lords_boss1", gravityEngine(), gravityLivery(), {{}, 7.62f, 36.0f}, false,
+                                  kBossSkinSize);
+       }},
+      {"earth_boss2",
+       [&] {
+         return writeSkinnedModel(o, "earth_boss2", sunMachine(), sunLivery(), {{{0, 90}}, 12.62f, 48.0f}, false,
+                                  kBossSkinSize);
+       }},
       {"missile", [&] { return writeMissile(o); }},
   };
   for (int v = 0; v < 4; ++v) jobs.push_back({"asteroid" + std::to_string(v + 1), [&o, v] { return writeRock(o, v); }});

@@ -16,7 +16,7 @@ struct Rotation {
 // The fixed orientation and scale a ship class's display list applies to its model.
 struct ShipClass {
   int id;
-  const char* model;  // file stem under Pics/
+  const char* model;                // file stem under Pics/
   std::vector<Rotation> rotations;  // applied in this order (the first is the outermost)
   float scale;
   float radius;

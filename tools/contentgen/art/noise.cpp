@@ -90,7 +90,8 @@ static float gapSquared(float v, int cell) {
 }
 
 float cellDistance3(float x, float y, float z, uint32_t seed) {
-  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y)), iz = static_cast<int>(std::floor(z));
+  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y)),
+            iz = static_cast<int>(std::floor(z));
   // The own cell first: its point bounds the search, and a neighbour cell that lies wholly
   // farther away than the best point so far cannot hold a nearer one, so it is not hashed.
   static constexpr int kOrder[3] = {0, -1, 1};

@@ -12,12 +12,15 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-float ridged(Vec3 d, float f, uint32_t seed, int oct) { return 1 - std::fabs(2 * fbm3(d.x * f, d.y * f, d.z * f, seed, oct) - 1); }
+float ridged(Vec3 d, float f, uint32_t seed, int oct) {
+  return 1 - std::fabs(2 * fbm3(d.x * f, d.y * f, d.z * f, seed, oct) - 1);
+}
 float fbmAt(Vec3 d, float f, uint32_t seed, int oct) { return fbm3(d.x * f, d.y * f, d.z * f, seed, oct); }
 
 // Clouds with a little swirl: the lookup point is pushed by a low-frequency field.
 float clouds(Vec3 d, uint32_t seed, float cover) {
-  const Vec3 warp{fbmAt(d, 1.5f, seed + 1, 2) - 0.5f, fbmAt(d, 1.5f, seed + 2, 2) - 0.5f, fbmAt(d, 1.5f, seed + 3, 2) - 0.5f};
+  const Vec3 warp{fbmAt(d, 1.5f, seed + 1, 2) - 0.5f, fbmAt(d, 1.5f, seed + 2, 2) - 0.5f,
+                  fbmAt(d, 1.5f, seed + 3, 2) - 0.5f};
   const Vec3 q = d + warp * 0.9f;
   const float lat = std::fabs(d.z);
   const float bands = 0.5f + 0.5f * std::sin(lat * 9.0f);
@@ -38,7 +41,8 @@ Surface earth(Vec3 d) {
     // No lights beyond the polar circles, no ice far from the poles: skip their noise there.
     if (lat < 0.75f) city = smoothstep(0.72f, 0.85f, fbmAt(d, 22.0f, 507, 2)) * (1 - smoothstep(0.6f, 0.75f, lat));
   }
-  if (lat + 0.03f > 0.955f) c = mix(c, rgb(0.92f, 0.95f, 1.0f), smoothstep(0.955f, 0.975f, lat + 0.03f * fbmAt(d, 6, 509, 2)));
+  if (lat + 0.03f > 0.955f)
+    c = mix(c, rgb(0.92f, 0.95f, 1.0f), smoothstep(0.955f, 0.975f, lat + 0.03f * fbmAt(d, 6, 509, 2)));
   const float cl = clouds(d, 511, 0.56f);
   c = mix(c, rgb(0.97f, 0.98f, 1.0f), cl * 0.85f);
   return {c, city * (1 - cl)};
@@ -47,10 +51,10 @@ Surface earth(Vec3 d) {
 Surface vudariia(Vec3 d) {
   const float h = fbmAt(d, 2.2f, 601, 5);
   Rgba c;
-  if (h < 0.5f)
-    c = mix(rgb(0.05f, 0.22f, 0.16f), rgb(0.12f, 0.55f, 0.38f), smoothstep(0.36f, 0.5f, h));
+  if (h < 0.5f) c = mix(rgb(0.05f, 0.22f, 0.16f), rgb(0.12f, 0.55f, 0.38f), smoothstep(0.36f, 0.5f, h));
   else
-    c = mix(rgb(0.42f, 0.22f, 0.52f), rgb(0.78f, 0.62f, 0.88f), smoothstep(0.55f, 0.8f, h + 0.15f * ridged(d, 6, 603, 3)));
+    c = mix(rgb(0.42f, 0.22f, 0.52f), rgb(0.78f, 0.62f, 0.88f),
+            smoothstep(0.55f, 0.8f, h + 0.15f * ridged(d, 6, 603, 3)));
   const float cl = clouds(d, 607, 0.55f);
   c = mix(c, rgb(0.75f, 1.0f, 0.92f), cl * 0.75f);
   const float glow = h < 0.5f ? smoothstep(0.8f, 0.9f, fbmAt(d, 18, 609, 2)) : 0.0f;
@@ -98,7 +102,8 @@ Surface station(Vec3 d, bool second) {
   const float trench = std::fabs(std::sin(lat * (second ? 5.0f : 7.0f)));
   c = mix(c, rgb(0.08f, 0.09f, 0.11f), (1 - smoothstep(0.03f, 0.07f, trench)) * 0.9f);
   if (second) c = mix(c, rgb(0.05f, 0.05f, 0.07f), 1 - smoothstep(0.05f, 0.08f, std::fabs(lat)));
-  const float windows = (tone > 0.55f ? 1.0f : 0.0f) * (std::fabs(fu - 0.5f) < 0.3f && std::fabs(fv - 0.5f) < 0.08f ? 1.0f : 0.0f);
+  const float windows =
+      (tone > 0.55f ? 1.0f : 0.0f) * (std::fabs(fu - 0.5f) < 0.3f && std::fabs(fv - 0.5f) < 0.08f ? 1.0f : 0.0f);
   const float beacon = 1 - smoothstep(0.0f, 0.04f, std::hypot(fu - 0.5f, fv - 0.5f) - 0.03f * (tone > 0.9f));
   const Rgba lightCol = second ? rgb(1.0f, 0.78f, 0.4f) : rgb(0.6f, 0.85f, 1.0f);
   c = mix(c, lightCol, windows * 0.8f);
@@ -182,8 +187,10 @@ void drawWorldDisc(Image& img, World w, float cx, float cy, float radius, Vec3 l
   light = normalized(light);
   const float spin = spinDegrees * kPi / 180;
   const Rgba air = atmosphereColour(w);
-  const int x0 = std::max(0, static_cast<int>(cx - radius * 1.15f)), x1 = std::min(img.width - 1, static_cast<int>(cx + radius * 1.15f));
-  const int y0 = std::max(0, static_cast<int>(cy - radius * 1.15f)), y1 = std::min(img.height - 1, static_cast<int>(cy + radius * 1.15f));
+  const int x0 = std::max(0, static_cast<int>(cx - radius * 1.15f)),
+            x1 = std::min(img.width - 1, static_cast<int>(cx + radius * 1.15f));
+  const int y0 = std::max(0, static_cast<int>(cy - radius * 1.15f)),
+            y1 = std::min(img.height - 1, static_cast<int>(cy + radius * 1.15f));
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       if (!img.inside(x, y)) continue;
@@ -223,7 +230,8 @@ Image stoneTexture(int size) {
       const float grit = valueNoise2(u * 16, v * 16, 1203, period * 16);
       const float crack = std::fabs(fbm2(u * 0.7f + 3, v * 0.7f, 1205, 4, period) - 0.5f);
       Rgba c = mix(rgb(0.30f, 0.27f, 0.24f), rgb(0.62f, 0.58f, 0.52f), base);
-      c = mix(c, rgb(0.45f, 0.36f, 0.28f), smoothstep(0.55f, 0.75f, fbm2(u * 0.5f, v * 0.5f, 1207, 3, period / 2)) * 0.5f);
+      c = mix(c, rgb(0.45f, 0.36f, 0.28f),
+              smoothstep(0.55f, 0.75f, fbm2(u * 0.5f, v * 0.5f, 1207, 3, period / 2)) * 0.5f);
       c = scaled(c, 0.85f + 0.3f * grit);
       c = mix(rgb(0.12f, 0.1f, 0.09f), c, smoothstep(0.0f, 0.025f, crack));
       img.at(x, y) = c;

@@ -47,10 +47,8 @@ Projected project(const Canvas& c, const Camera& cam, Vec3 p) {
 void plot(Canvas& c, int x, int yUp, const Rgba& col, bool additive) {
   const int row = c.colour.height - 1 - yUp;
   if (!c.colour.inside(x, row)) return;
-  if (additive)
-    addLight(c.colour, x, row, col);
-  else
-    blendOver(c.colour, x, row, col);
+  if (additive) addLight(c.colour, x, row, col);
+  else blendOver(c.colour, x, row, col);
 }
 
 }  // namespace
@@ -98,8 +96,8 @@ void drawTriangle(Canvas& c, const Camera& cam, const std::array<Vertex, 3>& tri
     }
 }
 
-void drawRectUV(Canvas& c, float x, float y, float w, float h, float u0, float u1, float v0, float v1, const Texture& tex, Rgba tint,
-                bool additive) {
+void drawRectUV(Canvas& c, float x, float y, float w, float h, float u0, float u1, float v0, float v1,
+                const Texture& tex, Rgba tint, bool additive) {
   for (int py = static_cast<int>(std::floor(y)); py < static_cast<int>(std::ceil(y + h)); ++py)
     for (int px = static_cast<int>(std::floor(x)); px < static_cast<int>(std::ceil(x + w)); ++px) {
       const float fx = (px + 0.5f - x) / w, fy = (py + 0.5f - y) / h;

@@ -37,7 +37,7 @@ struct Vertex {
 // Lit like material 4 under the game's light 0 (ambient 0.7, diffuse 0.95 from above).
 void drawTriangle(Canvas& c, const Camera& cam, const std::array<Vertex, 3>& tri, const Texture* tex, bool lit);
 // drawRectUV of the overlay: (x, y) bottom-left, texture (u0, v0) there; alpha-blended.
-void drawRectUV(Canvas& c, float x, float y, float w, float h, float u0, float u1, float v0, float v1, const Texture& tex,
-                Rgba tint = {1, 1, 1, 1}, bool additive = false);
+void drawRectUV(Canvas& c, float x, float y, float w, float h, float u0, float u1, float v0, float v1,
+                const Texture& tex, Rgba tint = {1, 1, 1, 1}, bool additive = false);
 
 }  // namespace contentgen::art

@@ -13,8 +13,8 @@ void addHull(Mesh& mesh, const std::vector<Station>& stations, int sides, float 
   addLoft(mesh, rings, smooth);
 }
 
-void addSweep(Mesh& mesh, const std::vector<Vec3>& path, const std::vector<float>& chord, const std::vector<float>& thick,
-              Vec3 up, int sides, float exponent, bool smooth) {
+void addSweep(Mesh& mesh, const std::vector<Vec3>& path, const std::vector<float>& chord,
+              const std::vector<float>& thick, Vec3 up, int sides, float exponent, bool smooth) {
   std::vector<Ring> rings;
   for (size_t i = 0; i < path.size(); ++i) {
     const Vec3 a = path[i == 0 ? 0 : i - 1], b = path[i + 1 < path.size() ? i + 1 : i];
@@ -44,11 +44,12 @@ void addMirrored(Mesh& mesh, const Mesh& half) {
 Mesh lumpySphere(float radius, int subdivisions, float roughness, uint32_t seed) {
   // Icosahedron, subdivided, pushed out by noise.
   const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
-  std::vector<Vec3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                         {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-  std::vector<std::array<int, 3>> f = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-                                       {11, 10, 2}, {10, 7, 6}, {7, 1, 8},   {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                                       {3, 8, 9},  {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+  std::vector<Vec3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                         {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+  std::vector<std::array<int, 3>> f = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                       {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                       {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                       {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
   for (Vec3& p : v) p = normalized(p);
   for (int s = 0; s < subdivisions; ++s) {
     std::map<std::pair<int, int>, int> mid;

@@ -18,8 +18,8 @@ struct Station {
 void addHull(Mesh& mesh, const std::vector<Station>& stations, int sides, float exponent, bool smooth);
 // A tube or fin swept along a path of points (at least two); width across the path is
 // `chord` (along the given `across` direction), thickness `thick`, both tapering per point.
-void addSweep(Mesh& mesh, const std::vector<Vec3>& path, const std::vector<float>& chord, const std::vector<float>& thick,
-              Vec3 up, int sides, float exponent, bool smooth);
+void addSweep(Mesh& mesh, const std::vector<Vec3>& path, const std::vector<float>& chord,
+              const std::vector<float>& thick, Vec3 up, int sides, float exponent, bool smooth);
 // A plate standing upright: outline given as (height, y) points, extruded across x around x0.
 void addFin(Mesh& mesh, const std::vector<std::array<float, 2>>& outline, float x0, float halfThickness, float bevel);
 // The same mesh again, mirrored to the other side.

@@ -11,8 +11,8 @@ struct Design {
   HullFeatures features;  // what the skin painter marks besides the hull
 };
 
-Design earthFighter();    // earth_main: Earth's player ship
-Design earthGunship();    // earth2: the heavier Earth ship on the same skin
+Design earthFighter();      // earth_main: Earth's player ship
+Design earthGunship();      // earth2: the heavier Earth ship on the same skin
 Design vudariianFighter();  // temp1
 Design vudariianPod();      // merg
 Design vudariianRay();      // flipper (also the giant class)

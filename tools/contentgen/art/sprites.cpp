@@ -88,7 +88,8 @@ Image arrowSprite(int size) {
 Image ringSprite(int size) {
   return radial(size, [](float x, float y) {
     const float r = std::hypot(x, y);
-    const float a = std::exp(-std::pow((r - 0.78f) / 0.07f, 2.0f)) + 0.25f * std::exp(-std::pow((r - 0.7f) / 0.2f, 2.0f));
+    const float a =
+        std::exp(-std::pow((r - 0.78f) / 0.07f, 2.0f)) + 0.25f * std::exp(-std::pow((r - 0.7f) / 0.2f, 2.0f));
     return Rgba{1, 1, 1, clamp01(a * (1 - smoothstep(0.95f, 1.0f, r)))};
   });
 }

@@ -15,9 +15,13 @@ namespace {
 
 // A filled triangle with 4x4 supersampled edges.
 void fillTriangle(Image& img, float ax, float ay, float bx, float by, float cx, float cy, Rgba c) {
-  const int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx}))), x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
-  const int y0 = static_cast<int>(std::floor(std::min({ay, by, cy}))), y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
-  auto edge = [](float px, float py, float qx, float qy, float x, float y) { return (qx - px) * (y - py) - (qy - py) * (x - px); };
+  const int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx}))),
+            x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
+  const int y0 = static_cast<int>(std::floor(std::min({ay, by, cy}))),
+            y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
+  auto edge = [](float px, float py, float qx, float qy, float x, float y) {
+    return (qx - px) * (y - py) - (qy - py) * (x - px);
+  };
   const float area = edge(ax, ay, bx, by, cx, cy);
   if (std::fabs(area) < 1e-4f) return;
   for (int y = y0; y <= y1; ++y)
@@ -25,7 +29,8 @@ void fillTriangle(Image& img, float ax, float ay, float bx, float by, float cx, 
       int hits = 0;
       for (int s = 0; s < 16; ++s) {
         const float sx = x + (s % 4 + 0.5f) / 4, sy = y + (s / 4 + 0.5f) / 4;
-        const float w0 = edge(bx, by, cx, cy, sx, sy) / area, w1 = edge(cx, cy, ax, ay, sx, sy) / area, w2 = edge(ax, ay, bx, by, sx, sy) / area;
+        const float w0 = edge(bx, by, cx, cy, sx, sy) / area, w1 = edge(cx, cy, ax, ay, sx, sy) / area,
+                    w2 = edge(ax, ay, bx, by, sx, sy) / area;
         if (w0 >= 0 && w1 >= 0 && w2 >= 0) ++hits;
       }
       if (hits) blendOver(img, x, y, {c.r, c.g, c.b, c.a * hits / 16.0f});
@@ -35,20 +40,24 @@ void fillTriangle(Image& img, float ax, float ay, float bx, float by, float cx, 
 // A small ship seen from afar: a dart with a lit edge and an engine glow behind it.
 void ship(Image& img, float x, float y, float size, float angle, Rgba hull, Rgba engine) {
   const float c = std::cos(angle), s = std::sin(angle);
-  auto pt = [&](float fx, float fy) { return std::array<float, 2>{x + (fx * c - fy * s) * size, y - (fx * s + fy * c) * size}; };
-  const auto nose = pt(0, 1), left = pt(-0.6f, -0.7f), right = pt(0.6f, -0.7f), notch = pt(0, -0.4f), tail = pt(0, -0.75f);
+  auto pt = [&](float fx, float fy) {
+    return std::array<float, 2>{x + (fx * c - fy * s) * size, y - (fx * s + fy * c) * size};
+  };
+  const auto nose = pt(0, 1), left = pt(-0.6f, -0.7f), right = pt(0.6f, -0.7f), notch = pt(0, -0.4f),
+             tail = pt(0, -0.75f);
   fillTriangle(img, nose[0], nose[1], left[0], left[1], notch[0], notch[1], scaled(hull, 0.55f));
   fillTriangle(img, nose[0], nose[1], notch[0], notch[1], right[0], right[1], hull);
   addGlow(img, tail[0], tail[1], size * 0.35f, {engine.r, engine.g, engine.b, 0.9f});
   addGlow(img, tail[0], tail[1], size * 0.9f, {engine.r, engine.g, engine.b, 0.25f});
 }
 
-void fleet(Image& img, uint32_t seed, int count, float cx, float cy, float spread, float size, float angle, Rgba hull, Rgba engine) {
+void fleet(Image& img, uint32_t seed, int count, float cx, float cy, float spread, float size, float angle, Rgba hull,
+           Rgba engine) {
   Random rnd(seed);
   for (int i = 0; i < count; ++i) {
     const float depth = rnd.range(0.5f, 1.0f);
-    ship(img, cx + rnd.range(-spread, spread), cy + rnd.range(-spread, spread) * 0.5f, size * depth, angle + rnd.range(-0.05f, 0.05f),
-         scaled(hull, depth), engine);
+    ship(img, cx + rnd.range(-spread, spread), cy + rnd.range(-spread, spread) * 0.5f, size * depth,
+         angle + rnd.range(-0.05f, 0.05f), scaled(hull, depth), engine);
   }
 }
 
@@ -84,7 +93,8 @@ Image storyPicture(int index) {
       for (int i = 0; i < 14; ++i) {
         const float x0 = rnd.range(40, 200), y0 = rnd.range(60, 280), x1 = rnd.range(220, 380), y1 = rnd.range(40, 280);
         const bool green = i % 2;
-        drawLine(img, x0, y0, x0 + (x1 - x0) * 0.3f, y0 + (y1 - y0) * 0.3f, 2, green ? Rgba{0.4f, 1, 0.5f, 0.9f} : Rgba{1, 0.4f, 0.3f, 0.9f});
+        drawLine(img, x0, y0, x0 + (x1 - x0) * 0.3f, y0 + (y1 - y0) * 0.3f, 2,
+                 green ? Rgba{0.4f, 1, 0.5f, 0.9f} : Rgba{1, 0.4f, 0.3f, 0.9f});
       }
       fleet(img, 23, 7, 110, 170, 70, 14, -1.3f, rgb(0.3f, 0.7f, 0.4f), rgb(0.4f, 1.0f, 0.8f));
       fleet(img, 29, 7, 310, 150, 70, 14, 1.5f, rgb(0.8f, 0.3f, 0.2f), rgb(1.0f, 0.6f, 0.2f));
@@ -117,7 +127,8 @@ Image storyPicture(int index) {
       drawWorldDisc(img, World::Earth, 256, 1050, 900, {0.35f, 0.9f, 0.25f}, 75);
       addGlow(img, 330, 150, 30, {1.0f, 0.9f, 0.7f, 1.0f});
       addGlow(img, 330, 150, 90, {1.0f, 0.7f, 0.4f, 0.35f});
-      for (int k = -180; k <= 180; ++k) addLight(img, 330 + k, 150, {1.0f, 0.85f, 0.6f, 0.6f * (1 - static_cast<float>(std::abs(k)) / 181.0f)});
+      for (int k = -180; k <= 180; ++k)
+        addLight(img, 330 + k, 150, {1.0f, 0.85f, 0.6f, 0.6f * (1 - static_cast<float>(std::abs(k)) / 181.0f)});
       fleet(img, 61, 8, 170, 80, 80, 9, 0.3f, rgb(0.8f, 0.85f, 0.95f), rgb(0.4f, 0.7f, 1.0f));
       return img;
     }

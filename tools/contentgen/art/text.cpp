@@ -54,7 +54,8 @@ Glyph Typeface::glyph(char c) const {
 FontMetrics Typeface::metrics() const {
   FT_Face f = static_cast<FT_Face>(face_);
   if (!f) return {};
-  return {static_cast<int>((f->size->metrics.ascender + 63) >> 6), static_cast<int>((-f->size->metrics.descender + 63) >> 6)};
+  return {static_cast<int>((f->size->metrics.ascender + 63) >> 6),
+          static_cast<int>((-f->size->metrics.descender + 63) >> 6)};
 }
 
 TextMask renderLine(const Typeface& face, const std::string& text, int spacing) {

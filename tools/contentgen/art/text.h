@@ -10,9 +10,9 @@ enum class Face { Sans, SansBold, SansCondensedBold };
 std::string facePath(Face face);
 
 struct Glyph {
-  int width = 0, height = 0;  // bitmap size
-  int left = 0, top = 0;      // bitmap offset from the pen (top above the baseline)
-  int advance = 0;            // pen advance in whole pixels
+  int width = 0, height = 0;    // bitmap size
+  int left = 0, top = 0;        // bitmap offset from the pen (top above the baseline)
+  int advance = 0;              // pen advance in whole pixels
   std::vector<float> coverage;  // rows from the top
 };
 

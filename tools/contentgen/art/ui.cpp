@@ -16,8 +16,8 @@ namespace {
 struct SideStyle {
   const char* name;
   const char* motto;
-  Rgba colour;   // the side colour
-  Rgba metal;    // frame metal tint
+  Rgba colour;  // the side colour
+  Rgba metal;   // frame metal tint
   uint32_t seed;
 };
 
@@ -54,7 +54,8 @@ void stampText(Image& img, const TextMask& m, int x, int y, Rgba fill, Rgba glow
 }
 
 float brushed(float x, float y, uint32_t seed) {
-  return 0.5f * valueNoise2(x * 0.02f, y * 1.2f, seed) + 0.3f * valueNoise2(x * 0.08f, y * 3.0f, seed + 1) + 0.2f * fbm2(x * 0.01f, y * 0.01f, seed + 2, 3);
+  return 0.5f * valueNoise2(x * 0.02f, y * 1.2f, seed) + 0.3f * valueNoise2(x * 0.08f, y * 3.0f, seed + 1) +
+         0.2f * fbm2(x * 0.01f, y * 0.01f, seed + 2, 3);
 }
 
 }  // namespace
@@ -78,15 +79,18 @@ Image titleLogo() {
   // A thin flare line under the letters.
   for (int x = 60; x < 964; ++x) {
     const float t = 1 - std::fabs(x - 512.0f) / 452.0f;
-    addGlow(img, static_cast<float>(x), static_cast<float>(oy + mask.baseline + 22), 1.6f, {0.6f, 0.85f, 1.0f, 0.05f * t});
+    addGlow(img, static_cast<float>(x), static_cast<float>(oy + mask.baseline + 22), 1.6f,
+            {0.6f, 0.85f, 1.0f, 0.05f * t});
     blendOver(img, x, oy + mask.baseline + 22, {0.8f, 0.95f, 1.0f, 0.8f * t * t});
   }
   for (int j = 0; j < mask.height; ++j)
     for (int i = 0; i < mask.width; ++i) {
       const float a = mask.at(i, j);
       if (a <= 0) continue;
-      const float gx = (i + 1 < mask.width ? height[j * mask.width + i + 1] : 0) - (i > 0 ? height[j * mask.width + i - 1] : 0);
-      const float gy = (j + 1 < mask.height ? height[(j + 1) * mask.width + i] : 0) - (j > 0 ? height[(j - 1) * mask.width + i] : 0);
+      const float gx =
+          (i + 1 < mask.width ? height[j * mask.width + i + 1] : 0) - (i > 0 ? height[j * mask.width + i - 1] : 0);
+      const float gy =
+          (j + 1 < mask.height ? height[(j + 1) * mask.width + i] : 0) - (j > 0 ? height[(j - 1) * mask.width + i] : 0);
       const float light = clamp01(0.5f - 1.6f * (gx * 0.6f + gy * 0.8f));
       const float v = static_cast<float>(j) / mask.baseline;  // 0 at the ascender, 1 at the baseline
       float steel = v < 0.52f ? 0.95f - 0.5f * v : 0.35f + 0.9f * (v - 0.52f);
@@ -99,7 +103,8 @@ Image titleLogo() {
   // Subtitle under the flare.
   Typeface small(Face::SansBold, 22);
   const TextMask sub = renderLine(small, "DEFENDERS OF THE FOUR WORLDS", 6);
-  stampText(img, sub, (1024 - sub.width) / 2, oy + mask.baseline + 34, rgb(0.75f, 0.88f, 1.0f), {0.3f, 0.6f, 1.0f, 0.8f}, 4);
+  stampText(img, sub, (1024 - sub.width) / 2, oy + mask.baseline + 34, rgb(0.75f, 0.88f, 1.0f),
+            {0.3f, 0.6f, 1.0f, 0.8f}, 4);
   return img;
 }
 
@@ -113,7 +118,8 @@ void drawEmblem(Image& img, Side side, float cx, float cy, float r) {
   auto ring = [&](float rad, float w, Rgba col) {
     for (int k = 0; k < 720; ++k) {
       const float a = k * 3.14159265f / 360, b = (k + 1) * 3.14159265f / 360;
-      drawLine(img, cx + rad * std::cos(a), cy + rad * std::sin(a), cx + rad * std::cos(b), cy + rad * std::sin(b), w, col);
+      drawLine(img, cx + rad * std::cos(a), cy + rad * std::sin(a), cx + rad * std::cos(b), cy + rad * std::sin(b), w,
+               col);
     }
   };
   ring(r, 4, c);
@@ -127,8 +133,8 @@ void drawEmblem(Image& img, Side side, float cx, float cy, float r) {
       }
       for (int k = 0; k < 5; ++k) {
         const float a = -1.5707963f + k * 2.5132741f, b = a + 2.5132741f;
-        drawLine(img, cx + r * 0.32f * std::cos(a), cy - r * 0.3f + r * 0.32f * std::sin(a), cx + r * 0.32f * std::cos(b),
-                 cy - r * 0.3f + r * 0.32f * std::sin(b), 5, rgb(0.9f, 0.95f, 1.0f));
+        drawLine(img, cx + r * 0.32f * std::cos(a), cy - r * 0.3f + r * 0.32f * std::sin(a),
+                 cx + r * 0.32f * std::cos(b), cy - r * 0.3f + r * 0.32f * std::sin(b), 5, rgb(0.9f, 0.95f, 1.0f));
       }
       break;
     case Side::Vudariian:  // a leaf-like eye with three tendrils
@@ -190,7 +196,7 @@ Image sidePanel(Side side) {
   // Metal header and footer plates.
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 256; ++x) {
-      const bool header = y < 110, footer = y > 740;
+      const bool header = y<110, footer = y> 740;
       if (!header && !footer) continue;
       const float edge = header ? 110 - y : y - 740;
       Rgba m = scaled(s.metal, 0.45f + 0.5f * brushed(static_cast<float>(x), static_cast<float>(y), s.seed + 3));
@@ -199,7 +205,8 @@ Image sidePanel(Side side) {
     }
   Typeface big(Face::SansCondensedBold, std::string(s.name).size() > 10 ? 26 : 34);
   const TextMask title = renderLine(big, s.name, 2);
-  stampText(img, title, (256 - title.width) / 2, 52 - title.baseline + 10, rgb(0.95f, 0.95f, 0.95f), {s.colour.r, s.colour.g, s.colour.b, 0.9f}, 5);
+  stampText(img, title, (256 - title.width) / 2, 52 - title.baseline + 10, rgb(0.95f, 0.95f, 0.95f),
+            {s.colour.r, s.colour.g, s.colour.b, 0.9f}, 5);
   Typeface small(Face::SansBold, 13);
   const TextMask motto = renderLine(small, s.motto, 1);
   stampText(img, motto, (256 - motto.width) / 2, 80, scaled(s.colour, 1.0f), {0, 0, 0, 0}, 0);
@@ -242,8 +249,8 @@ Image selectionBox() {
 
 namespace {
 
-constexpr float kStrip = 41;      // height of the top and bottom strips
-constexpr float kColumn = 40;     // visible width of the side columns
+constexpr float kStrip = 41;                   // height of the top and bottom strips
+constexpr float kColumn = 40;                  // visible width of the side columns
 constexpr float kRadarX = 882, kRadarY = 616;  // inner corner of the radar frame bars
 
 struct Frame {
@@ -254,12 +261,12 @@ struct Frame {
   // How far inside the frame a screen point lies (pixels), negative outside.
   float depth(float x, float y) const {
     float d = -1e9f;
-    d = std::max(d, kStrip - y);                 // bottom strip
-    d = std::max(d, y - (768 - kStrip));         // top strip
-    d = std::max(d, kColumn - x);                // left column
-    d = std::max(d, x - (1024 - kColumn));       // right column
+    d = std::max(d, kStrip - y);            // bottom strip
+    d = std::max(d, y - (768 - kStrip));    // top strip
+    d = std::max(d, kColumn - x);           // left column
+    d = std::max(d, x - (1024 - kColumn));  // right column
     // Radar corner: a bar left of the radar and one below it, joined at the corner.
-    const float left = std::min({x - kRadarX + 14, kRadarX - x + 0.0f, y - kRadarY + 14}) ;
+    const float left = std::min({x - kRadarX + 14, kRadarX - x + 0.0f, y - kRadarY + 14});
     const float below = std::min({y - kRadarY + 14, kRadarY - y + 0.0f, x - kRadarX + 14});
     d = std::max(d, std::min(left, 14.0f));
     d = std::max(d, std::min(below, 14.0f));
@@ -270,8 +277,8 @@ struct Frame {
     struct Box {
       float x0, y0, x1, y1;
     };
-    static const Box trays[] = {{59, 8, 192, 29}, {248, 8, 381, 29}, {437, 8, 570, 29}, {622, 6, 806, 28}, {814, 6, 1000, 28},
-                                {604, 727, 876, 748}};
+    static const Box trays[] = {{59, 8, 192, 29},  {248, 8, 381, 29},  {437, 8, 570, 29},
+                                {622, 6, 806, 28}, {814, 6, 1000, 28}, {604, 727, 876, 748}};
     for (const Box& b : trays)
       if (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1) {
         *edge = std::min({x - b.x0, b.x1 - x, y - b.y0, b.y1 - y});
@@ -299,7 +306,9 @@ struct Frame {
     }
     // Rivets along the strips and columns.
     const float along = (y < kStrip || y > 768 - kStrip) ? x : y;
-    const float across = (y < kStrip) ? kStrip - 5 - y : (y > 768 - kStrip) ? y - (768 - kStrip) - 5 : (x < 512 ? kColumn - 33 - x : x - (1024 - kColumn) - 33 + 26);
+    const float across = (y < kStrip)         ? kStrip - 5 - y
+                         : (y > 768 - kStrip) ? y - (768 - kStrip) - 5
+                                              : (x < 512 ? kColumn - 33 - x : x - (1024 - kColumn) - 33 + 26);
     const float rv = std::hypot(std::fmod(along + 1000, 56.0f) - 28, across);
     if (rv < 3.2f && !inTray(x, y, &edge)) {
       const float hl = clamp01(0.6f - 0.25f * (std::fmod(along + 1000, 56.0f) - 28) + 0.25f * across);
@@ -307,7 +316,8 @@ struct Frame {
       metal = mix(metal, s.colour, side == Side::Vudariian ? 0.7f : 0.0f);
     }
     // Hazard stripes on the ends of the Lords' strips, gold inlay for Black Faith.
-    if (side == Side::Lords && (y < kStrip || y > 768 - kStrip) && (x < 40 || x > 984) && std::fmod(x + y + 1000, 16.0f) < 8)
+    if (side == Side::Lords && (y < kStrip || y > 768 - kStrip) && (x < 40 || x > 984) &&
+        std::fmod(x + y + 1000, 16.0f) < 8)
       metal = mix(metal, rgb(0.9f, 0.6f, 0.1f), 0.6f);
     if (side == Side::BlackFaith && std::fabs(d - 11) < 0.8f) metal = mix(metal, s.colour, 0.7f);
     for (const auto& [m, pos] : labels) {

@@ -10,9 +10,9 @@ namespace contentgen::art {
 
 enum class Side { Earth, Vudariian, BlackFaith, Lords };
 
-Image titleLogo();                 // 1024 x 512, "VOID SENTRY"
-Image sidePanel(Side side);        // 256 x 768
-Image selectionBox();              // 256 x 768
+Image titleLogo();           // 1024 x 512, "VOID SENTRY"
+Image sidePanel(Side side);  // 256 x 768
+Image selectionBox();        // 256 x 768
 
 struct HudPiece {
   std::string file;  // under the side's overlay folder

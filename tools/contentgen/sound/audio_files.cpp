@@ -46,8 +46,7 @@ void appendPages(ogg_stream_state& os, std::vector<uint8_t>& out, bool flush) {
   }
 }
 
-void drainBlocks(vorbis_dsp_state& vd, vorbis_block& vb, ogg_stream_state& os,
-                 std::vector<uint8_t>& out) {
+void drainBlocks(vorbis_dsp_state& vd, vorbis_block& vb, ogg_stream_state& os, std::vector<uint8_t>& out) {
   ogg_packet packet;
   while (vorbis_analysis_blockout(&vd, &vb) == 1) {
     vorbis_analysis(&vb, nullptr);
@@ -88,8 +87,7 @@ bool writeWav(const std::string& path, const std::vector<Signal>& channels) {
   const std::vector<int16_t> pcm = toPcm16(channels);
   // The header is little-endian by construction; the samples are written as the host stores
   // them, which is little-endian on every machine the game targets.
-  std::vector<uint8_t> bytes = wavHeader(static_cast<int>(channels.size()),
-                                         static_cast<uint32_t>(pcm.size() * 2));
+  std::vector<uint8_t> bytes = wavHeader(static_cast<int>(channels.size()), static_cast<uint32_t>(pcm.size() * 2));
   const auto* raw = reinterpret_cast<const uint8_t*>(pcm.data());
   bytes.insert(bytes.end(), raw, raw + pcm.size() * 2);
   return writeBytes(path, bytes.data(), bytes.size());

@@ -15,7 +15,7 @@ enum class Storage { Wav, Ogg };
 struct SoundFile {
   const char* name;  // under Sounds/, without the extension
   Storage storage;
-  bool loops;        // played over and over: must run on from its end into its start
+  bool loops;  // played over and over: must run on from its end into its start
   Channels (*render)(uint32_t seed);
 };
 

@@ -25,9 +25,7 @@ float nextNoise(Rng& rng) { return nextUniform(rng) * 2.0f - 1.0f; }
 namespace {
 
 // Multiplier per sample that brings a level down by 60 dB in the given time.
-float decayFactor(float seconds) {
-  return seconds <= 0.0f ? 0.0f : std::exp(-6.9078f / (seconds * kSampleRate));
-}
+float decayFactor(float seconds) { return seconds <= 0.0f ? 0.0f : std::exp(-6.9078f / (seconds * kSampleRate)); }
 
 const std::array<float, kSineTableSize + 1> sineTable = [] {
   std::array<float, kSineTableSize + 1> t{};

@@ -54,16 +54,12 @@ inline double polyBlep(double t, double dt) {
 // One oscillator sample at phase 0..1 advancing by phaseStep per sample, band-limited.
 inline float oscillator(Wave wave, double phase, double phaseStep) {
   switch (wave) {
-    case Wave::Sine:
-      return sineOfPhase(phase);
-    case Wave::Triangle:
-      return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
-    case Wave::Saw:
-      return static_cast<float>(2.0 * phase - 1.0 - polyBlep(phase, phaseStep));
+    case Wave::Sine: return sineOfPhase(phase);
+    case Wave::Triangle: return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
+    case Wave::Saw: return static_cast<float>(2.0 * phase - 1.0 - polyBlep(phase, phaseStep));
     case Wave::Square: {
       const double half = phase < 0.5 ? phase + 0.5 : phase - 0.5;
-      return static_cast<float>((phase < 0.5 ? 1.0 : -1.0) + polyBlep(phase, phaseStep) -
-                                polyBlep(half, phaseStep));
+      return static_cast<float>((phase < 0.5 ? 1.0 : -1.0) + polyBlep(phase, phaseStep) - polyBlep(half, phaseStep));
     }
     case Wave::Pulse: {  // a quarter-duty pulse, shifted up by its mean of -0.5
       const double quarter = phase < 0.25 ? phase + 0.75 : phase - 0.25;
@@ -90,7 +86,7 @@ struct EnvelopeState {
   int attackEnd = 0;
   int gateEnd = 0;
   float sustain = 0.0f;
-  float decayStep = 0.0f;    // per-sample multipliers of the distance to the target level
+  float decayStep = 0.0f;  // per-sample multipliers of the distance to the target level
   float releaseStep = 0.0f;
 };
 EnvelopeState startEnvelope(const Envelope& env);
@@ -125,14 +121,10 @@ inline float svfStep(Svf& svf, const SvfCoeffs& c, FilterMode mode, float in) {
   svf.ic1 = 2.0f * v1 - svf.ic1;
   svf.ic2 = 2.0f * v2 - svf.ic2;
   switch (mode) {
-    case FilterMode::Lowpass:
-      return v2;
-    case FilterMode::Bandpass:
-      return c.k * v1;  // unity gain at the centre whatever the q
-    case FilterMode::Highpass:
-      return in - c.k * v1 - v2;
-    case FilterMode::None:
-      break;
+    case FilterMode::Lowpass: return v2;
+    case FilterMode::Bandpass: return c.k * v1;  // unity gain at the centre whatever the q
+    case FilterMode::Highpass: return in - c.k * v1 - v2;
+    case FilterMode::None: break;
   }
   return in;
 }

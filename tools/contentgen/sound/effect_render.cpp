@@ -53,9 +53,7 @@ Layers prepareLoop(const Layers& source, float loopSeconds) {
 
 Envelope percussive(float decay, float attack) { return {attack, decay, 0.0f, decay, 1e9f}; }
 
-Envelope held(float attack, float hold, float release) {
-  return {attack, 1.0f, 1.0f, release, attack + hold};
-}
+Envelope held(float attack, float hold, float release) { return {attack, 1.0f, 1.0f, release, attack + hold}; }
 
 Signal renderEffect(const EffectRecipe& recipe, uint32_t seed) {
   Rng rng{seed};

@@ -22,10 +22,13 @@ EffectRecipe engine(Layers layers) {
 Layers turbine(float droneHz, float whineHz) {
   Layers l;
   l.tones = {
-      {.wave = Wave::Saw, .pitch = {droneHz}, .filter = lowpass({droneHz * 8}, 1.2f),
-       .gain = 0.5f, .voices = 2, .detuneCents = 8},
-      {.wave = Wave::Sine, .pitch = {whineHz}, .gain = 0.06f, .vibratoHz = 3,
-       .vibratoDepth = 0.004f},
+      {.wave = Wave::Saw,
+       .pitch = {droneHz},
+       .filter = lowpass({droneHz * 8}, 1.2f),
+       .gain = 0.5f,
+       .voices = 2,
+       .detuneCents = 8},
+      {.wave = Wave::Sine, .pitch = {whineHz}, .gain = 0.06f, .vibratoHz = 3, .vibratoDepth = 0.004f},
   };
   l.noises = {
       {.filter = bandpass({droneHz * 16}, 0.7f), .gain = 0.35f},
@@ -51,16 +54,23 @@ Layers blackFaithDrive() {
 Layers lordsDrive(float hz, float buzzHz, bool heavy) {
   Layers l;
   l.tones = {
-      {.wave = Wave::Pulse, .pitch = {hz}, .filter = lowpass({hz * 18}, 2.0f), .gain = 0.5f,
-       .tremoloHz = buzzHz, .tremoloDepth = 0.5f},
+      {.wave = Wave::Pulse,
+       .pitch = {hz},
+       .filter = lowpass({hz * 18}, 2.0f),
+       .gain = 0.5f,
+       .tremoloHz = buzzHz,
+       .tremoloDepth = 0.5f},
       {.wave = Wave::Saw, .pitch = {hz * 2}, .filter = bandpass({700}, 3.0f), .gain = 0.2f},
   };
   l.noises = {{.colour = NoiseColour::Brown, .filter = lowpass({160}), .gain = 0.4f}};
   if (heavy) {
-    l.tones.push_back({.wave = Wave::Saw, .pitch = {hz * 0.5f}, .filter = lowpass({400}, 1.5f),
-                       .gain = 0.6f, .voices = 3, .detuneCents = 15});
-    l.noises.push_back({.colour = NoiseColour::Crackle, .filter = lowpass({800}), .gain = 0.2f,
-                        .crackleRate = 30});
+    l.tones.push_back({.wave = Wave::Saw,
+                       .pitch = {hz * 0.5f},
+                       .filter = lowpass({400}, 1.5f),
+                       .gain = 0.6f,
+                       .voices = 3,
+                       .detuneCents = 15});
+    l.noises.push_back({.colour = NoiseColour::Crackle, .filter = lowpass({800}), .gain = 0.2f, .crackleRate = 30});
   }
   return l;
 }
@@ -69,14 +79,22 @@ Layers lordsDrive(float hz, float buzzHz, bool heavy) {
 Layers vudariianDrive(float hz, float breathHz, float swayHz, float breathDepth) {
   Layers l;
   l.tones = {
-      {.wave = Wave::Sine, .pitch = {hz}, .gain = 0.6f, .voices = 3, .detuneCents = 10,
-       .tremoloHz = breathHz, .tremoloDepth = breathDepth},
-      {.wave = Wave::Triangle, .pitch = {hz * 2}, .filter = lowpass({800}), .gain = 0.25f,
-       .vibratoHz = swayHz, .vibratoDepth = 0.02f},
+      {.wave = Wave::Sine,
+       .pitch = {hz},
+       .gain = 0.6f,
+       .voices = 3,
+       .detuneCents = 10,
+       .tremoloHz = breathHz,
+       .tremoloDepth = breathDepth},
+      {.wave = Wave::Triangle,
+       .pitch = {hz * 2},
+       .filter = lowpass({800}),
+       .gain = 0.25f,
+       .vibratoHz = swayHz,
+       .vibratoDepth = 0.02f},
   };
   l.noises = {
-      {.filter = bandpass({hz * 5}, 2.0f), .gain = 0.15f, .tremoloHz = breathHz,
-       .tremoloDepth = 0.5f},
+      {.filter = bandpass({hz * 5}, 2.0f), .gain = 0.15f, .tremoloHz = breathHz, .tremoloDepth = 0.5f},
   };
   return l;
 }

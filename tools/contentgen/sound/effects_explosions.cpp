@@ -9,9 +9,9 @@ namespace contentgen::sound {
 namespace {
 
 struct Blast {
-  float seconds;     // whole length
-  float bodyHz;      // brightness of the body at the start
-  float bodyDecay;   // body time to silence
+  float seconds;    // whole length
+  float bodyHz;     // brightness of the body at the start
+  float bodyDecay;  // body time to silence
   float rumbleDecay;
   float thumpHz;
   float debrisRate;  // debris crackles per second
@@ -20,23 +20,38 @@ struct Blast {
 
 void addBlast(Layers& layers, const Blast& b) {
   const float tail = b.seconds - b.start;
-  layers.tones.push_back({.wave = Wave::Sine, .pitch = {b.thumpHz, b.thumpHz * 0.4f, 0.25f},
-                          .env = percussive(0.45f), .gain = 1.0f, .start = b.start,
+  layers.tones.push_back({.wave = Wave::Sine,
+                          .pitch = {b.thumpHz, b.thumpHz * 0.4f, 0.25f},
+                          .env = percussive(0.45f),
+                          .gain = 1.0f,
+                          .start = b.start,
                           .length = 0.6f});
-  layers.tones.push_back({.wave = Wave::Sine, .pitch = {1000, 100, 0.03f},
-                          .env = percussive(0.03f), .gain = 0.4f, .start = b.start,
+  layers.tones.push_back({.wave = Wave::Sine,
+                          .pitch = {1000, 100, 0.03f},
+                          .env = percussive(0.03f),
+                          .gain = 0.4f,
+                          .start = b.start,
                           .length = 0.05f});
-  layers.noises.push_back({.env = percussive(0.04f), .filter = highpass({2500}), .gain = 1.0f,
-                           .start = b.start, .length = 0.08f});
+  layers.noises.push_back(
+      {.env = percussive(0.04f), .filter = highpass({2500}), .gain = 1.0f, .start = b.start, .length = 0.08f});
   layers.noises.push_back({.env = percussive(b.bodyDecay, 0.003f),
-                           .filter = lowpass({b.bodyHz, 300, b.bodyDecay}, 0.8f), .gain = 1.0f,
-                           .start = b.start, .length = b.bodyDecay * 1.2f});
-  layers.noises.push_back({.colour = NoiseColour::Brown, .env = percussive(b.rumbleDecay, 0.02f),
-                           .filter = lowpass({180, 60, tail}), .gain = 1.3f, .start = b.start,
+                           .filter = lowpass({b.bodyHz, 300, b.bodyDecay}, 0.8f),
+                           .gain = 1.0f,
+                           .start = b.start,
+                           .length = b.bodyDecay * 1.2f});
+  layers.noises.push_back({.colour = NoiseColour::Brown,
+                           .env = percussive(b.rumbleDecay, 0.02f),
+                           .filter = lowpass({180, 60, tail}),
+                           .gain = 1.3f,
+                           .start = b.start,
                            .length = tail});
-  layers.noises.push_back({.colour = NoiseColour::Crackle, .env = percussive(tail * 0.7f, 0.05f),
-                           .filter = bandpass({1800}, 0.7f), .gain = 0.5f, .start = b.start,
-                           .length = tail, .crackleRate = b.debrisRate});
+  layers.noises.push_back({.colour = NoiseColour::Crackle,
+                           .env = percussive(tail * 0.7f, 0.05f),
+                           .filter = bandpass({1800}, 0.7f),
+                           .gain = 0.5f,
+                           .start = b.start,
+                           .length = tail,
+                           .crackleRate = b.debrisRate});
 }
 
 EffectRecipe explosion(std::initializer_list<Blast> blasts, float peak) {
@@ -63,8 +78,7 @@ EffectRecipe mainExplosion() { return explosion({{1.8f, 4000, 0.8f, 1.6f, 75, 60
 
 // Large: the player's ship, with a second blast as the reactor goes.
 EffectRecipe playerExplosion() {
-  return explosion({{3.2f, 3500, 1.3f, 3.0f, 55, 80}, {3.2f, 4500, 0.9f, 2.2f, 70, 40, 0.28f}},
-                   0.85f);
+  return explosion({{3.2f, 3500, 1.3f, 3.0f, 55, 80}, {3.2f, 4500, 0.9f, 2.2f, 70, 40, 0.28f}}, 0.85f);
 }
 
 }  // namespace contentgen::sound

@@ -17,7 +17,7 @@ namespace {
 using sound::SoundFile;
 
 constexpr unsigned kMaxWorkers = 2;
-constexpr float kMusicQuality = 0.3f;   // Vorbis quality: about 80 kbit/s stereo at 22 kHz
+constexpr float kMusicQuality = 0.3f;  // Vorbis quality: about 80 kbit/s stereo at 22 kHz
 // Effects are short: a high quality costs little and keeps their transients from overshooting.
 constexpr float kEffectQuality = 0.7f;
 
@@ -38,9 +38,7 @@ bool writeSoundFile(const std::string& outDir, const SoundFile& file) {
 std::vector<const SoundFile*> jobsLongestFirst() {
   std::vector<const SoundFile*> jobs;
   for (const SoundFile& file : sound::soundCatalogue()) jobs.push_back(&file);
-  auto weight = [](const SoundFile* f) {
-    return (f->storage == sound::Storage::Ogg ? 1 : 0) + (f->loops ? 1 : 0);
-  };
+  auto weight = [](const SoundFile* f) { return (f->storage == sound::Storage::Ogg ? 1 : 0) + (f->loops ? 1 : 0); };
   std::stable_sort(jobs.begin(), jobs.end(),
                    [&](const SoundFile* a, const SoundFile* b) { return weight(a) > weight(b); });
   return jobs;

@@ -20,11 +20,15 @@ Layers padPatch(float hz, float seconds, float velocity) {
   const float length = seconds + 1.2f;
   Layers l;
   l.tones = {
-      {.wave = Wave::Saw, .pitch = {hz}, .env = env,
-       .filter = lowpass({700, 1800, seconds}, 0.9f), .gain = 0.35f * velocity,
-       .length = length, .voices = 3, .detuneCents = 16},
-      {.wave = Wave::Triangle, .pitch = {hz * 0.5f}, .env = env, .gain = 0.2f * velocity,
-       .length = length},
+      {.wave = Wave::Saw,
+       .pitch = {hz},
+       .env = env,
+       .filter = lowpass({700, 1800, seconds}, 0.9f),
+       .gain = 0.35f * velocity,
+       .length = length,
+       .voices = 3,
+       .detuneCents = 16},
+      {.wave = Wave::Triangle, .pitch = {hz * 0.5f}, .env = env, .gain = 0.2f * velocity, .length = length},
   };
   return l;
 }
@@ -34,10 +38,20 @@ Layers warmPadPatch(float hz, float seconds, float velocity) {
   const float length = seconds + 1.5f;
   Layers l;
   l.tones = {
-      {.wave = Wave::Triangle, .pitch = {hz}, .env = env, .gain = 0.35f * velocity,
-       .length = length, .voices = 3, .detuneCents = 10},
-      {.wave = Wave::Sine, .pitch = {hz * 2}, .env = env, .gain = 0.08f * velocity,
-       .length = length, .tremoloHz = 4, .tremoloDepth = 0.3f},
+      {.wave = Wave::Triangle,
+       .pitch = {hz},
+       .env = env,
+       .gain = 0.35f * velocity,
+       .length = length,
+       .voices = 3,
+       .detuneCents = 10},
+      {.wave = Wave::Sine,
+       .pitch = {hz * 2},
+       .env = env,
+       .gain = 0.08f * velocity,
+       .length = length,
+       .tremoloHz = 4,
+       .tremoloDepth = 0.3f},
   };
   return l;
 }
@@ -45,8 +59,11 @@ Layers warmPadPatch(float hz, float seconds, float velocity) {
 Layers pluckPatch(float hz, float seconds, float velocity) {
   Layers l;
   l.tones = {
-      {.wave = Wave::Saw, .pitch = {hz}, .env = noteEnvelope(0.002f, 0.35f, 0.0f, 0.15f, seconds),
-       .filter = lowpass({hz * 10, hz * 1.5f, 0.25f}, 1.5f), .gain = 0.3f * velocity,
+      {.wave = Wave::Saw,
+       .pitch = {hz},
+       .env = noteEnvelope(0.002f, 0.35f, 0.0f, 0.15f, seconds),
+       .filter = lowpass({hz * 10, hz * 1.5f, 0.25f}, 1.5f),
+       .gain = 0.3f * velocity,
        .length = seconds + 0.2f},
   };
   return l;
@@ -55,10 +72,14 @@ Layers pluckPatch(float hz, float seconds, float velocity) {
 Layers bellPatch(float hz, float /*seconds*/, float velocity) {
   Layers l;
   l.tones = {
-      {.wave = Wave::Sine, .pitch = {hz}, .env = hit(1.6f), .gain = 0.3f * velocity,
-       .length = 1.6f, .fmRatio = 3.5f, .fmIndex = 2.5f},
-      {.wave = Wave::Sine, .pitch = {hz * 2}, .env = hit(0.6f), .gain = 0.08f * velocity,
-       .length = 0.6f},
+      {.wave = Wave::Sine,
+       .pitch = {hz},
+       .env = hit(1.6f),
+       .gain = 0.3f * velocity,
+       .length = 1.6f,
+       .fmRatio = 3.5f,
+       .fmIndex = 2.5f},
+      {.wave = Wave::Sine, .pitch = {hz * 2}, .env = hit(0.6f), .gain = 0.08f * velocity, .length = 0.6f},
   };
   return l;
 }
@@ -68,10 +89,13 @@ Layers bassPatch(float hz, float seconds, float velocity) {
   const float length = seconds + 0.1f;
   Layers l;
   l.tones = {
-      {.wave = Wave::Saw, .pitch = {hz}, .env = env, .filter = lowpass({1200, 250, 0.15f}, 1.3f),
-       .gain = 0.4f * velocity, .length = length},
-      {.wave = Wave::Sine, .pitch = {hz}, .env = env, .gain = 0.45f * velocity,
+      {.wave = Wave::Saw,
+       .pitch = {hz},
+       .env = env,
+       .filter = lowpass({1200, 250, 0.15f}, 1.3f),
+       .gain = 0.4f * velocity,
        .length = length},
+      {.wave = Wave::Sine, .pitch = {hz}, .env = env, .gain = 0.45f * velocity, .length = length},
   };
   return l;
 }
@@ -81,11 +105,20 @@ Layers hardBassPatch(float hz, float seconds, float velocity) {
   const float length = seconds + 0.06f;
   Layers l;
   l.tones = {
-      {.wave = Wave::Saw, .pitch = {hz}, .env = env,
-       .filter = lowpass({2500, 400, 0.12f}, 2.5f), .gain = 0.4f * velocity, .length = length,
-       .voices = 2, .detuneCents = 10},
-      {.wave = Wave::Square, .pitch = {hz * 0.5f}, .env = env, .filter = lowpass({300}),
-       .gain = 0.35f * velocity, .length = length},
+      {.wave = Wave::Saw,
+       .pitch = {hz},
+       .env = env,
+       .filter = lowpass({2500, 400, 0.12f}, 2.5f),
+       .gain = 0.4f * velocity,
+       .length = length,
+       .voices = 2,
+       .detuneCents = 10},
+      {.wave = Wave::Square,
+       .pitch = {hz * 0.5f},
+       .env = env,
+       .filter = lowpass({300}),
+       .gain = 0.35f * velocity,
+       .length = length},
   };
   return l;
 }
@@ -95,11 +128,24 @@ Layers leadPatch(float hz, float seconds, float velocity) {
   const float length = seconds + 0.2f;
   Layers l;
   l.tones = {
-      {.wave = Wave::Saw, .pitch = {hz}, .env = env, .filter = lowpass({3500}, 1.0f),
-       .gain = 0.3f * velocity, .length = length, .voices = 3, .detuneCents = 10,
-       .vibratoHz = 5.5f, .vibratoDepth = 0.006f},
-      {.wave = Wave::Square, .pitch = {hz}, .env = env, .filter = lowpass({2000}),
-       .gain = 0.12f * velocity, .length = length, .vibratoHz = 5.5f, .vibratoDepth = 0.006f},
+      {.wave = Wave::Saw,
+       .pitch = {hz},
+       .env = env,
+       .filter = lowpass({3500}, 1.0f),
+       .gain = 0.3f * velocity,
+       .length = length,
+       .voices = 3,
+       .detuneCents = 10,
+       .vibratoHz = 5.5f,
+       .vibratoDepth = 0.006f},
+      {.wave = Wave::Square,
+       .pitch = {hz},
+       .env = env,
+       .filter = lowpass({2000}),
+       .gain = 0.12f * velocity,
+       .length = length,
+       .vibratoHz = 5.5f,
+       .vibratoDepth = 0.006f},
   };
   return l;
 }
@@ -109,9 +155,16 @@ Layers brassPatch(float hz, float seconds, float velocity) {
   const float length = seconds + 0.35f;
   Layers l;
   l.tones = {
-      {.wave = Wave::Saw, .pitch = {hz}, .env = env, .filter = lowpass({700, 3000, 0.25f}, 1.1f),
-       .gain = 0.32f * velocity, .length = length, .voices = 3, .detuneCents = 8,
-       .vibratoHz = 5.0f, .vibratoDepth = 0.003f},
+      {.wave = Wave::Saw,
+       .pitch = {hz},
+       .env = env,
+       .filter = lowpass({700, 3000, 0.25f}, 1.1f),
+       .gain = 0.32f * velocity,
+       .length = length,
+       .voices = 3,
+       .detuneCents = 8,
+       .vibratoHz = 5.0f,
+       .vibratoDepth = 0.003f},
   };
   return l;
 }
@@ -119,9 +172,14 @@ Layers brassPatch(float hz, float seconds, float velocity) {
 Layers stabPatch(float hz, float seconds, float velocity) {
   Layers l;
   l.tones = {
-      {.wave = Wave::Saw, .pitch = {hz}, .env = noteEnvelope(0.002f, 0.2f, 0.0f, 0.1f, seconds),
-       .filter = lowpass({5000, 800, 0.2f}, 2.0f), .gain = 0.3f * velocity,
-       .length = seconds + 0.15f, .voices = 3, .detuneCents = 14},
+      {.wave = Wave::Saw,
+       .pitch = {hz},
+       .env = noteEnvelope(0.002f, 0.2f, 0.0f, 0.1f, seconds),
+       .filter = lowpass({5000, 800, 0.2f}, 2.0f),
+       .gain = 0.3f * velocity,
+       .length = seconds + 0.15f,
+       .voices = 3,
+       .detuneCents = 14},
   };
   return l;
 }
@@ -129,8 +187,7 @@ Layers stabPatch(float hz, float seconds, float velocity) {
 Layers kickPatch(float, float, float velocity) {
   Layers l;
   l.tones = {
-      {.wave = Wave::Sine, .pitch = {160, 48, 0.07f}, .env = hit(0.35f), .gain = 1.0f * velocity,
-       .length = 0.35f},
+      {.wave = Wave::Sine, .pitch = {160, 48, 0.07f}, .env = hit(0.35f), .gain = 1.0f * velocity, .length = 0.35f},
   };
   l.noises = {
       {.env = hit(0.01f), .filter = highpass({3000}), .gain = 0.3f * velocity, .length = 0.02f},
@@ -141,12 +198,10 @@ Layers kickPatch(float, float, float velocity) {
 Layers snarePatch(float, float, float velocity) {
   Layers l;
   l.tones = {
-      {.wave = Wave::Triangle, .pitch = {185, 160, 0.05f}, .env = hit(0.12f),
-       .gain = 0.5f * velocity, .length = 0.15f},
+      {.wave = Wave::Triangle, .pitch = {185, 160, 0.05f}, .env = hit(0.12f), .gain = 0.5f * velocity, .length = 0.15f},
   };
   l.noises = {
-      {.env = hit(0.18f), .filter = bandpass({3500}, 0.7f), .gain = 0.8f * velocity,
-       .length = 0.2f},
+      {.env = hit(0.18f), .filter = bandpass({3500}, 0.7f), .gain = 0.8f * velocity, .length = 0.2f},
   };
   return l;
 }
@@ -173,8 +228,13 @@ Layers crashPatch(float, float, float velocity) {
       {.env = hit(1.6f), .filter = highpass({4500}), .gain = 0.5f * velocity, .length = 1.6f},
   };
   l.tones = {
-      {.wave = Wave::Sine, .pitch = {3200}, .env = hit(1.2f), .gain = 0.12f * velocity,
-       .length = 1.2f, .fmRatio = 1.47f, .fmIndex = 6.0f},
+      {.wave = Wave::Sine,
+       .pitch = {3200},
+       .env = hit(1.2f),
+       .gain = 0.12f * velocity,
+       .length = 1.2f,
+       .fmRatio = 1.47f,
+       .fmIndex = 6.0f},
   };
   return l;
 }
@@ -182,8 +242,7 @@ Layers crashPatch(float, float, float velocity) {
 Layers timpaniPatch(float hz, float, float velocity) {
   Layers l;
   l.tones = {
-      {.wave = Wave::Sine, .pitch = {hz * 1.5f, hz, 0.08f}, .env = hit(0.8f),
-       .gain = 0.9f * velocity, .length = 0.8f},
+      {.wave = Wave::Sine, .pitch = {hz * 1.5f, hz, 0.08f}, .env = hit(0.8f), .gain = 0.9f * velocity, .length = 0.8f},
   };
   l.noises = {
       {.env = hit(0.1f), .filter = lowpass({600}), .gain = 0.4f * velocity, .length = 0.12f},
@@ -195,7 +254,8 @@ Layers riserPatch(float, float seconds, float velocity) {
   Layers l;
   l.noises = {
       {.env = {seconds * 0.9f, 1.0f, 1.0f, 0.05f, seconds},
-       .filter = bandpass({300, 6000, seconds}, 1.5f), .gain = 0.4f * velocity,
+       .filter = bandpass({300, 6000, seconds}, 1.5f),
+       .gain = 0.4f * velocity,
        .length = seconds + 0.05f},
   };
   return l;

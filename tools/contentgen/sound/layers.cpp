@@ -51,20 +51,15 @@ void filterWith(const Filter& f, float* samples, int count) {
 // Applies the layer's filter in place with a cutoff that follows its sweep.
 void applyFilter(const Filter& f, float* samples, int count) {
   switch (f.mode) {
-    case FilterMode::Lowpass:
-      return filterWith<FilterMode::Lowpass>(f, samples, count);
-    case FilterMode::Highpass:
-      return filterWith<FilterMode::Highpass>(f, samples, count);
-    case FilterMode::Bandpass:
-      return filterWith<FilterMode::Bandpass>(f, samples, count);
-    case FilterMode::None:
-      break;
+    case FilterMode::Lowpass: return filterWith<FilterMode::Lowpass>(f, samples, count);
+    case FilterMode::Highpass: return filterWith<FilterMode::Highpass>(f, samples, count);
+    case FilterMode::Bandpass: return filterWith<FilterMode::Bandpass>(f, samples, count);
+    case FilterMode::None: break;
   }
 }
 
 // Envelope, tremolo, gain and the short fade at the layer's end, in place.
-void shapeAmplitude(const Envelope& env, float tremoloHz, float tremoloDepth, float gain,
-                    float* samples, int count) {
+void shapeAmplitude(const Envelope& env, float tremoloHz, float tremoloDepth, float gain, float* samples, int count) {
   EnvelopeState es = startEnvelope(env);
   for (int i = 0; i < count; ++i) samples[i] *= nextEnvelope(es) * gain;
   if (tremoloDepth > 0.0f) {
@@ -98,8 +93,8 @@ std::vector<double> pitchSteps(const ToneLayer& layer, int count) {
 
 // One unison voice; the waveform is a template argument so each loop compiles branch-free.
 template <Wave W>
-void renderVoice(const double* steps, const float* fmDepth, float fmRatio, double detune,
-                 double phase, float gain, float* out, int count) {
+void renderVoice(const double* steps, const float* fmDepth, float fmRatio, double detune, double phase, float gain,
+                 float* out, int count) {
   double modPhase = 0.0;
   for (int i = 0; i < count; ++i) {
     const double step = steps[i] * detune;
@@ -115,21 +110,15 @@ void renderVoice(const double* steps, const float* fmDepth, float fmRatio, doubl
   }
 }
 
-using VoiceRenderer = void (*)(const double*, const float*, float, double, double, float, float*,
-                               int);
+using VoiceRenderer = void (*)(const double*, const float*, float, double, double, float, float*, int);
 
 VoiceRenderer voiceRenderer(Wave wave) {
   switch (wave) {
-    case Wave::Sine:
-      return renderVoice<Wave::Sine>;
-    case Wave::Triangle:
-      return renderVoice<Wave::Triangle>;
-    case Wave::Saw:
-      return renderVoice<Wave::Saw>;
-    case Wave::Square:
-      return renderVoice<Wave::Square>;
-    case Wave::Pulse:
-      break;
+    case Wave::Sine: return renderVoice<Wave::Sine>;
+    case Wave::Triangle: return renderVoice<Wave::Triangle>;
+    case Wave::Saw: return renderVoice<Wave::Saw>;
+    case Wave::Square: return renderVoice<Wave::Square>;
+    case Wave::Pulse: break;
   }
   return renderVoice<Wave::Pulse>;
 }
@@ -145,8 +134,8 @@ void renderTone(const ToneLayer& layer, float* out, int count) {
   for (int v = 0; v < voices; ++v) {
     const double detune = unisonDetune(v, voices, layer.detuneCents);
     const double phase = 0.37 * v - std::floor(0.37 * v);
-    render(steps.data(), fmDepth.empty() ? nullptr : fmDepth.data(), layer.fmRatio, detune, phase,
-           voiceGain, out, count);
+    render(steps.data(), fmDepth.empty() ? nullptr : fmDepth.data(), layer.fmRatio, detune, phase, voiceGain, out,
+           count);
   }
 }
 
@@ -158,9 +147,7 @@ void renderNoise(const NoiseLayer& layer, float* out, int count, Rng& rng) {
   for (int i = 0; i < count; ++i) {
     const float white = nextNoise(rng);
     switch (layer.colour) {
-      case NoiseColour::White:
-        out[i] = white;
-        break;
+      case NoiseColour::White: out[i] = white; break;
       case NoiseColour::Brown:
         brown = (brown + 0.04f * white) * 0.985f;
         out[i] = brown * 3.0f;

@@ -1,7 +1,7 @@
 // "backmusic", the mission music: D minor at 126 bpm. Drums and a pumping bass open, pads and
 // the lead join, a middle part of stabs and arpeggios lifts, and the full theme returns.
-#include "sound/instruments.h"
 #include "sound/music.h"
+#include "sound/instruments.h"
 
 namespace contentgen::sound {
 

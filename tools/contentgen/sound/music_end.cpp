@@ -73,8 +73,7 @@ Channels endTheme(uint32_t seed) {
   addMelody(lead.part, codaAt, 1, kCodaLine, 0.5f);
 
   for (int bar : {0, 4, 12}) crash.part.push_back({bar * kBar, 1, 60, 1.0f});
-  return renderSong(song, {brass, strings, warm, lead, bells, bass, kick, snare, timpani, crash},
-                    seed);
+  return renderSong(song, {brass, strings, warm, lead, bells, bass, kick, snare, timpani, crash}, seed);
 }
 
 }  // namespace contentgen::sound

@@ -46,8 +46,7 @@ Channels theClimb(uint32_t seed) {
   addMelody(bells.part, 0, 1, kBells, 0.8f);
   addMelody(bells.part, 3 * kTurn, 1, kBells, 0.5f, 12);
   for (int turn = 1; turn < 4; ++turn) {
-    addArpeggio(arp.part, turn * kTurn, 0.25f, kBar, cycle, {0, 1, 2, 3, 4, 3, 2, 1},
-                0.5f + 0.15f * turn, 12);
+    addArpeggio(arp.part, turn * kTurn, 0.25f, kBar, cycle, {0, 1, 2, 3, 4, 3, 2, 1}, 0.5f + 0.15f * turn, 12);
   }
   addBass(bass.part, kTurn, kBar, kBar, cycle, "x", 0.8f);
   addBass(bass.part, 2 * kTurn, 0.5f, kBar, cycle, "x.x.o.x.", 0.9f);

@@ -72,8 +72,7 @@ Channels xtronic(uint32_t seed) {
   for (int bar : {8, 16, 32, 40, 48}) crash.part.push_back({bar * kBar, 1, 60, 1.0f});
   for (int bar : {22, 30}) riser.part.push_back({bar * kBar, 2 * kBar, 60, 1.0f});
   riser.part.push_back({buildAt, 4 * kBar, 60, 1.0f});
-  return renderSong(song, {bass, lead, stab, arp, pad, kick, snare, hat, toms, crash, riser},
-                    seed);
+  return renderSong(song, {bass, lead, stab, arp, pad, kick, snare, hat, toms, crash, riser}, seed);
 }
 
 }  // namespace contentgen::sound

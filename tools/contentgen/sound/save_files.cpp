@@ -12,21 +12,17 @@ namespace {
 
 // Mission titles of every campaign, in play order, by side.
 constexpr const char* kLevelNames[kSideCount][kLevelsPerSide] = {
-    {"Welcome to Void Sentry", "First Wave", "Retreat", "The Sneak", "Wave 2", "Supply Run",
-     "Making a Name", "Towards Safety", "The Alamo", "On the Way Home", "Full Speed", "War Zone",
-     "Godspeed", "Revenge"},
-    {"Welcome to Void Sentry", "On Patrol", "On Patrol Part 2", "Into the Lions Den",
-     "Lords of Polis Raid", "End of the Road", "Rondevous", "Bring it on", "Race Home",
-     "Never Surrender", "Battle at the Moon", "The Spaceport", "The Final Battle",
-     "The Last Guardian"},
-    {"Welcome to Void Sentry", "Cloaking 101", "To the border", "On the Job",
-     "Taking Candy from a baby", "Starting of the War", "Unknown", "Escort",
-     "Surround and Conquer", "Battle at the Moon", "Earth Rebuked", "Trouble at Home",
-     "Final Defense", "The Source"},
-    {"Welcome to Void Sentry", "A Power Failure", "The Chase", "The Delivery",
-     "Protect The General", "On the Run", "Unknown Origin", "Supply Run", "David and Goliath",
-     "Some old friends", "Crossing enemy Lines", "The Slaughter", "No Survivors",
-     "The Trip Home"},
+    {"Welcome to Void Sentry", "First Wave", "Retreat", "The Sneak", "Wave 2", "Supply Run", "Making a Name",
+     "Towards Safety", "The Alamo", "On the Way Home", "Full Speed", "War Zone", "Godspeed", "Revenge"},
+    {"Welcome to Void Sentry", "On Patrol", "On Patrol Part 2", "Into the Lions Den", "Lords of Polis Raid",
+     "End of the Road", "Rondevous", "Bring it on", "Race Home", "Never Surrender", "Battle at the Moon",
+     "The Spaceport", "The Final Battle", "The Last Guardian"},
+    {"Welcome to Void Sentry", "Cloaking 101", "To the border", "On the Job", "Taking Candy from a baby",
+     "Starting of the War", "Unknown", "Escort", "Surround and Conquer", "Battle at the Moon", "Earth Rebuked",
+     "Trouble at Home", "Final Defense", "The Source"},
+    {"Welcome to Void Sentry", "A Power Failure", "The Chase", "The Delivery", "Protect The General", "On the Run",
+     "Unknown Origin", "Supply Run", "David and Goliath", "Some old friends", "Crossing enemy Lines", "The Slaughter",
+     "No Survivors", "The Trip Home"},
 };
 
 struct Score {
@@ -39,17 +35,16 @@ struct Score {
 // Marks a first Survival run can beat: a few kills or half a minute enter the lists, and even
 // the top places ask for no more than a good few minutes.
 constexpr Score kKillers[kScorePlaces] = {
-    {"Commander Vael", 40, 215.5f, 1}, {"Ace Marrow", 35, 190.25f, 0},
-    {"Kestrel", 31, 172.0f, 2},        {"Ironjaw", 27, 160.75f, 3},
-    {"Nova Reyes", 23, 141.5f, 0},     {"Sable Nine", 19, 118.5f, 2},
-    {"Thrask", 15, 97.75f, 3},         {"Lieutenant Oda", 11, 80.5f, 1},
-    {"Rookie Pell", 8, 62.0f, 0},      {"Cadet Hollis", 4, 41.5f, 3},
+    {"Commander Vael", 40, 215.5f, 1}, {"Ace Marrow", 35, 190.25f, 0},   {"Kestrel", 31, 172.0f, 2},
+    {"Ironjaw", 27, 160.75f, 3},       {"Nova Reyes", 23, 141.5f, 0},    {"Sable Nine", 19, 118.5f, 2},
+    {"Thrask", 15, 97.75f, 3},         {"Lieutenant Oda", 11, 80.5f, 1}, {"Rookie Pell", 8, 62.0f, 0},
+    {"Cadet Hollis", 4, 41.5f, 3},
 };
 
 constexpr Score kEscapeArtists[kScorePlaces] = {
-    {"Ghostwing", 30, 240.0f, 2},     {"Halcyon", 33, 215.5f, 1},    {"Drift", 22, 190.25f, 0},
-    {"Old Bastion", 28, 170.75f, 3},  {"Whisper", 12, 150.0f, 2},    {"Marek Stone", 17, 128.75f, 0},
-    {"Tessaly", 10, 105.0f, 1},       {"Grub", 13, 84.5f, 3},        {"Pilot Quinn", 6, 60.75f, 0},
+    {"Ghostwing", 30, 240.0f, 2},    {"Halcyon", 33, 215.5f, 1}, {"Drift", 22, 190.25f, 0},
+    {"Old Bastion", 28, 170.75f, 3}, {"Whisper", 12, 150.0f, 2}, {"Marek Stone", 17, 128.75f, 0},
+    {"Tessaly", 10, 105.0f, 1},      {"Grub", 13, 84.5f, 3},     {"Pilot Quinn", 6, 60.75f, 0},
     {"Fledgling", 2, 35.0f, 1},
 };
 
@@ -100,8 +95,7 @@ bool generateSaveFiles(const std::string& outDir) {
   }
   ok = save::writeText(dir + "misc.z", save::highScoreText()) && ok;
   for (int side = 0; side < save::kSideCount; ++side) {
-    ok = save::writeText(dir + "lns" + std::to_string(side) + ".z", save::levelNamesText(side)) &&
-         ok;
+    ok = save::writeText(dir + "lns" + std::to_string(side) + ".z", save::levelNamesText(side)) && ok;
   }
   return ok;
 }

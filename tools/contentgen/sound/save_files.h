@@ -10,8 +10,8 @@ constexpr int kSideCount = 4;
 constexpr int kLevelsPerSide = 14;
 constexpr int kScorePlaces = 10;
 
-std::string emptySlotText();       // a slot never written: "NONE"
-std::string highScoreText();       // ten records of a killer and an escape artist, best first
+std::string emptySlotText();           // a slot never written: "NONE"
+std::string highScoreText();           // ten records of a killer and an escape artist, best first
 std::string levelNamesText(int side);  // fourteen lines, side 0 Earth .. 3 Lords of Polis
 
 }  // namespace contentgen::save

@@ -74,8 +74,7 @@ void addScaled(const Signal& voice, float gain, float send, float* bus, size_t c
   for (size_t i = 0; i < count; ++i) bus[i] += v[i] * gain * send;
 }
 
-void playPart(Mix& mix, const Song& song, const Instrument& instrument, const Part& part,
-              Rng& rng) {
+void playPart(Mix& mix, const Song& song, const Instrument& instrument, const Part& part, Rng& rng) {
   const float beat = secondsPerBeat(song);
   // Constant-power pan.
   const float angle = (instrument.pan + 1.0f) * kPi * 0.25f;
@@ -100,8 +99,10 @@ void playPart(Mix& mix, const Song& song, const Instrument& instrument, const Pa
     addScaled(*voice, gainLeft, 1.0f, mix.left.data() + offset, count);
     addScaled(*voice, gainRight, 1.0f, mix.right.data() + offset, count);
     // Most instruments send to only one of reverb and echo.
-    if (instrument.reverb != 0.0f) addScaled(*voice, instrument.gain, instrument.reverb, mix.reverbSend.data() + offset, count);
-    if (instrument.echo != 0.0f) addScaled(*voice, instrument.gain, instrument.echo, mix.echoSend.data() + offset, count);
+    if (instrument.reverb != 0.0f)
+      addScaled(*voice, instrument.gain, instrument.reverb, mix.reverbSend.data() + offset, count);
+    if (instrument.echo != 0.0f)
+      addScaled(*voice, instrument.gain, instrument.echo, mix.echoSend.data() + offset, count);
   }
 }
 
@@ -160,8 +161,7 @@ std::vector<Chord> chords(std::string_view names) {
   return result;
 }
 
-void addMelody(Part& part, float startBeat, float stepBeats, std::string_view notes,
-               float velocity, int transpose) {
+void addMelody(Part& part, float startBeat, float stepBeats, std::string_view notes, float velocity, int transpose) {
   float beat = startBeat;
   bool holding = false;  // a "-" extends the last note written
   forEachToken(notes, [&](std::string_view token) {
@@ -179,8 +179,7 @@ void addMelody(Part& part, float startBeat, float stepBeats, std::string_view no
   });
 }
 
-void addRhythm(Part& part, float startBeat, float stepBeats, std::string_view pattern, int times,
-               float velocity) {
+void addRhythm(Part& part, float startBeat, float stepBeats, std::string_view pattern, int times, float velocity) {
   float beat = startBeat;
   for (int t = 0; t < times; ++t) {
     for (char c : pattern) {
@@ -192,8 +191,8 @@ void addRhythm(Part& part, float startBeat, float stepBeats, std::string_view pa
   }
 }
 
-void addChords(Part& part, float startBeat, float beatsPerChord, const std::vector<Chord>& cs,
-               float velocity, int transpose) {
+void addChords(Part& part, float startBeat, float beatsPerChord, const std::vector<Chord>& cs, float velocity,
+               int transpose) {
   float beat = startBeat;
   for (const Chord& c : cs) {
     for (int midi : c) {
@@ -203,9 +202,8 @@ void addChords(Part& part, float startBeat, float beatsPerChord, const std::vect
   }
 }
 
-void addArpeggio(Part& part, float startBeat, float stepBeats, float beatsPerChord,
-                 const std::vector<Chord>& cs, const std::vector<int>& order, float velocity,
-                 int transpose) {
+void addArpeggio(Part& part, float startBeat, float stepBeats, float beatsPerChord, const std::vector<Chord>& cs,
+                 const std::vector<int>& order, float velocity, int transpose) {
   const int steps = static_cast<int>(std::lround(beatsPerChord / stepBeats));
   float beat = startBeat;
   for (const Chord& c : cs) {
@@ -221,8 +219,8 @@ void addArpeggio(Part& part, float startBeat, float stepBeats, float beatsPerCho
   }
 }
 
-void addBass(Part& part, float startBeat, float stepBeats, float beatsPerChord,
-             const std::vector<Chord>& cs, std::string_view pattern, float velocity) {
+void addBass(Part& part, float startBeat, float stepBeats, float beatsPerChord, const std::vector<Chord>& cs,
+             std::string_view pattern, float velocity) {
   const int steps = static_cast<int>(std::lround(beatsPerChord / stepBeats));
   float beat = startBeat;
   for (const Chord& c : cs) {

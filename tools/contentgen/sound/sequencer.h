@@ -12,8 +12,8 @@ namespace contentgen::sound {
 using Channels = std::vector<Signal>;
 
 struct Note {
-  float beat = 0.0f;    // start, in beats from the song's start
-  float beats = 1.0f;   // length held
+  float beat = 0.0f;   // start, in beats from the song's start
+  float beats = 1.0f;  // length held
   float midi = 60.0f;
   float velocity = 1.0f;
 };
@@ -51,21 +51,20 @@ std::vector<Chord> chords(std::string_view names);
 
 // Notes written as "A4 - C5 . E5": a note name starts a note, "-" holds it one more step,
 // "." rests; every token lasts stepBeats. "|" is ignored (bar lines for the reader).
-void addMelody(Part& part, float startBeat, float stepBeats, std::string_view notes,
-               float velocity = 1.0f, int transpose = 0);
+void addMelody(Part& part, float startBeat, float stepBeats, std::string_view notes, float velocity = 1.0f,
+               int transpose = 0);
 // One character per step: 'x' full, 'o' soft, anything else rests; repeated `times`.
 void addRhythm(Part& part, float startBeat, float stepBeats, std::string_view pattern, int times,
                float velocity = 1.0f);
 // Each chord held for beatsPerChord.
-void addChords(Part& part, float startBeat, float beatsPerChord, const std::vector<Chord>& cs,
-               float velocity = 1.0f, int transpose = 0);
+void addChords(Part& part, float startBeat, float beatsPerChord, const std::vector<Chord>& cs, float velocity = 1.0f,
+               int transpose = 0);
 // Broken chords: order lists chord-tone indices (past the last tone: an octave up).
-void addArpeggio(Part& part, float startBeat, float stepBeats, float beatsPerChord,
-                 const std::vector<Chord>& cs, const std::vector<int>& order,
-                 float velocity = 1.0f, int transpose = 0);
+void addArpeggio(Part& part, float startBeat, float stepBeats, float beatsPerChord, const std::vector<Chord>& cs,
+                 const std::vector<int>& order, float velocity = 1.0f, int transpose = 0);
 // Bass from the chord roots: 'x' root, 'o' octave up, '5' fifth, other characters rest;
 // the pattern repeats through each chord.
-void addBass(Part& part, float startBeat, float stepBeats, float beatsPerChord,
-             const std::vector<Chord>& cs, std::string_view pattern, float velocity = 1.0f);
+void addBass(Part& part, float startBeat, float stepBeats, float beatsPerChord, const std::vector<Chord>& cs,
+             std::string_view pattern, float velocity = 1.0f);
 
 }  // namespace contentgen::sound

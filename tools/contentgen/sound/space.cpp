@@ -32,8 +32,7 @@ void advance(Line& line, std::size_t length) {
 
 // The combs of one channel, side by side: their feedback loops are independent, so running
 // them in one loop lets the processor overlap them. Writes the sum of their delayed outputs.
-void runCombs(std::array<Line, kCombs.size()>& combs, const float* in, float* wet, std::size_t count,
-              float roomSize) {
+void runCombs(std::array<Line, kCombs.size()>& combs, const float* in, float* wet, std::size_t count, float roomSize) {
   std::array<float, kCombs.size()> damped;
   std::array<float*, kCombs.size()> at;
   for (std::size_t c = 0; c < combs.size(); ++c) damped[c] = combs[c].damped;
