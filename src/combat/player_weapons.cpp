@@ -13,10 +13,10 @@
 #include "core/frame_clock.h"
 #include "core/input.h"
 #include "core/keyboard_state.h"
+#include "platform/keyboard.h"
 
 namespace {
 
-constexpr int kKeyQ = 16;
 constexpr int kPrimaryButton = 0;
 constexpr int kSecondaryButton = 1;
 constexpr int kBonusButton = 2;
@@ -39,10 +39,10 @@ bool secondaryControlHeld() {
 
 // Every source is read, so a middle click is consumed even when a key asked in the same frame.
 bool bonusChangeRequested() {
-  const bool key = gKeyboard.pressed(gInputSettings.actionKeys.bonusChange) || gKeyboard.pressed(kKeyQ);
+  const bool keyPressed = gKeyboard.pressed(gInputSettings.actionKeys.bonusChange) || gKeyboard.pressed(key::Q);
   const bool click = takeMiddleClick();
   const bool button = gController.buttons[kBonusButton] != 0;
-  return key || click || button;
+  return keyPressed || click || button;
 }
 
 // ---- Primary weapons ----

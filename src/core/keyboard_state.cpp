@@ -3,25 +3,16 @@
 #include <algorithm>
 
 #include "core/controller_state.h"
+#include "platform/keyboard.h"
 
 KeyboardState gKeyboard;
 
 namespace {
 
-constexpr int KeyLeftShift = 42;
-constexpr int KeyRightShift = 54;
-constexpr int KeyBackspace = 14;
-constexpr int KeyEnter = 28;
-constexpr int KeySpace = 57;
-constexpr int KeyUp = 200;
-constexpr int KeyLeft = 203;
-constexpr int KeyRight = 205;
-constexpr int KeyDown = 208;
-
-constexpr int DefaultForward = 17;  // W
-constexpr int DefaultBack = 31;     // S
-constexpr int DefaultLeft = 30;     // A
-constexpr int DefaultRight = 32;    // D
+constexpr int DefaultForward = key::W;
+constexpr int DefaultBack = key::S;
+constexpr int DefaultLeft = key::A;
+constexpr int DefaultRight = key::D;
 
 // Stick travel (of -1000..1000) that steers; turning counts the threshold itself, thrust does not.
 constexpr int StickThreshold = 100;
@@ -62,9 +53,9 @@ std::string_view symbolFor(int code, std::string_view digits, bool capitals, std
     return oneChar(capitals ? CapitalLetters : SmallLetters, letter);
   }
   switch (code) {
-    case KeyBackspace: return "-";
-    case KeyEnter: return enter;
-    case KeySpace: return " ";
+    case key::Backspace: return "-";
+    case key::Enter: return enter;
+    case key::Space: return " ";
     default: return Unmapped;
   }
 }
@@ -79,7 +70,7 @@ KeyboardState::KeyboardState()
 void KeyboardState::update(const unsigned char raw[CodeCount]) {
   std::copy(std::begin(current_), std::end(current_), std::begin(previous_));
   for (int code = 0; code < CodeCount; ++code) current_[code] = (raw[code] & 0x80) != 0 ? 1 : 0;
-  shift_ = (current_[KeyLeftShift] != 0 || current_[KeyRightShift] != 0) ? 1 : 0;
+  shift_ = (current_[key::LeftShift] != 0 || current_[key::RightShift] != 0) ? 1 : 0;
 }
 
 bool KeyboardState::held(int code) const { return validCode(code) && current_[code] != 0; }
@@ -87,19 +78,19 @@ bool KeyboardState::held(int code) const { return validCode(code) && current_[co
 bool KeyboardState::pressed(int code) const { return held(code) && previous_[code] == 0; }
 
 bool KeyboardState::forwardHeld() const {
-  return held(binding(MoveKey::Forward)) || held(KeyUp) || gController.y < -StickThreshold;
+  return held(binding(MoveKey::Forward)) || held(key::Up) || gController.y < -StickThreshold;
 }
 
 bool KeyboardState::backHeld() const {
-  return held(binding(MoveKey::Back)) || held(KeyDown) || gController.y > StickThreshold;
+  return held(binding(MoveKey::Back)) || held(key::Down) || gController.y > StickThreshold;
 }
 
 bool KeyboardState::leftHeld() const {
-  return held(binding(MoveKey::Left)) || held(KeyLeft) || gController.x <= -StickThreshold;
+  return held(binding(MoveKey::Left)) || held(key::Left) || gController.x <= -StickThreshold;
 }
 
 bool KeyboardState::rightHeld() const {
-  return held(binding(MoveKey::Right)) || held(KeyRight) || gController.x >= StickThreshold;
+  return held(binding(MoveKey::Right)) || held(key::Right) || gController.x >= StickThreshold;
 }
 
 int KeyboardState::heldBindableKey(std::span<const int> refused) const {

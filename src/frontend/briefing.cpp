@@ -14,6 +14,7 @@
 #include "core/render_state.h"
 #include "persist/level_names.h"
 #include "platform/gl.h"
+#include "platform/keyboard.h"
 #include "render/primitives.h"
 
 Texture gBriefingBackground;
@@ -21,9 +22,6 @@ Texture gBriefingBackground;
 namespace {
 
 // Key codes and controller buttons that end the briefing.
-constexpr int kSpaceKey = 57;
-constexpr int kEnterKey = 28;
-constexpr int kF1Key = 59;
 constexpr int kPrimaryFireButton = 0;
 constexpr int kSecondaryFireButton = 1;
 
@@ -134,10 +132,10 @@ void drawBriefing() {
 
 bool briefingDismissRequested(const KeyboardState& keyboard, const platform::ControllerState& controller,
                               const MouseState& mouse) {
-  const bool key = keyboard.pressed(kSpaceKey) || keyboard.pressed(kEnterKey) || keyboard.pressed(kF1Key);
+  const bool keyPressed = keyboard.pressed(key::Space) || keyboard.pressed(key::Enter) || keyboard.pressed(key::F1);
   const bool fire = controller.buttons[kPrimaryFireButton] != 0 || controller.buttons[kSecondaryFireButton] != 0;
   const bool click = newClick(mouse.leftDown, mouse.leftLatch) || newClick(mouse.rightDown, mouse.rightLatch);
-  return key || fire || click;
+  return keyPressed || fire || click;
 }
 
 BriefingDismissal dismissBriefing() {
@@ -148,7 +146,7 @@ BriefingDismissal dismissBriefing() {
   // The press that closed the briefing must not also fire or change weapons: whatever is held
   // acts again only after it has been released.
   // The press that closed the briefing acts no further; keys held for flying go on.
-  consumeHeldControls({kSpaceKey, kEnterKey, kF1Key}, {kPrimaryFireButton, kSecondaryFireButton});
+  consumeHeldControls({key::Space, key::Enter, key::F1}, {kPrimaryFireButton, kSecondaryFireButton});
   gMission.briefingProgress = gMission.lineCount;
   startFade(FadeMode::FadeIn);
   BriefingDismissal dismissal;

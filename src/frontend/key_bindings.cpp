@@ -4,15 +4,9 @@
 
 #include "core/input.h"
 #include "core/keyboard_state.h"
+#include "platform/keyboard.h"
 
 namespace {
-
-constexpr int kKeyBackspace = 14;
-constexpr int kKeyQ = 16;
-constexpr int kKeyEnter = 28;
-constexpr int kKeyLeftControl = 29;
-constexpr int kKeySpace = 57;
-constexpr int kKeyRightControl = 157;
 
 constexpr MoveKey kMoveKeys[kFirstActionBinding] = {MoveKey::Forward, MoveKey::Left, MoveKey::Right, MoveKey::Back};
 
@@ -38,7 +32,7 @@ std::array<int, KeyBindingCount> refusedKeys(int binding) {
   int count = 0;
   for (int other = 0; other < KeyBindingCount; ++other)
     if (other != binding) refused[std::size_t(count++)] = boundKey(other);
-  refused[std::size_t(count)] = kKeyQ;
+  refused[std::size_t(count)] = key::Q;
   return refused;
 }
 
@@ -50,7 +44,7 @@ bool refusedKey(const std::array<int, KeyBindingCount>& refused, int code) {
 
 // An action key may also be a Control key, the secondary weapon's key from the start.
 int heldControlKey(const std::array<int, KeyBindingCount>& refused) {
-  for (int code : {kKeyLeftControl, kKeyRightControl})
+  for (int code : {key::LeftControl, key::RightControl})
     if (gKeyboard.held(code) && !refusedKey(refused, code)) return code;
   return -1;
 }
@@ -82,11 +76,11 @@ bool actionKeysAreDefaults() {
 
 std::string actionKeyLabel(int code) {
   switch (code) {
-    case kKeyBackspace: return "Backspace";
-    case kKeyEnter: return "Enter";
-    case kKeyLeftControl: return "Left Ctrl";
-    case kKeySpace: return "Space";
-    case kKeyRightControl: return "Right Ctrl";
+    case key::Backspace: return "Backspace";
+    case key::Enter: return "Enter";
+    case key::LeftControl: return "Left Ctrl";
+    case key::Space: return "Space";
+    case key::RightControl: return "Right Ctrl";
     default: break;
   }
   const std::string_view text = gKeyboard.charFor(code, true);

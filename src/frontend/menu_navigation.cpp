@@ -1,14 +1,7 @@
 #include "frontend/menu_navigation.h"
+#include "platform/keyboard.h"
 
 namespace {
-
-constexpr int kKeyEscape = 1;
-constexpr int kKeyEnter = 28;
-constexpr int kKeySpace = 57;
-constexpr int kKeyUp = 200;
-constexpr int kKeyLeft = 203;
-constexpr int kKeyRight = 205;
-constexpr int kKeyDown = 208;
 
 constexpr int kStickPress = 500;  // half-way along an axis
 
@@ -51,14 +44,14 @@ NavigationInput readNavigation(MenuNavigation& navigation, const KeyboardState& 
   NavigationInput input;
   const int stickX = stickPress(pad.x, navigation.stickX);
   const int stickY = stickPress(pad.y, navigation.stickY);  // the stick's y grows downwards
-  input.up = newPress(padButton(pad, kPadUpButton), navigation.up) || keyboard.pressed(kKeyUp) || (stickY < 0);
-  input.down = newPress(padButton(pad, kPadDownButton), navigation.down) || keyboard.pressed(kKeyDown) || (stickY > 0);
-  input.left = newPress(padButton(pad, kPadLeftButton), navigation.left) || keyboard.pressed(kKeyLeft) || (stickX < 0);
+  input.up = newPress(padButton(pad, kPadUpButton), navigation.up) || keyboard.pressed(key::Up) || (stickY < 0);
+  input.down = newPress(padButton(pad, kPadDownButton), navigation.down) || keyboard.pressed(key::Down) || (stickY > 0);
+  input.left = newPress(padButton(pad, kPadLeftButton), navigation.left) || keyboard.pressed(key::Left) || (stickX < 0);
   input.right =
-      newPress(padButton(pad, kPadRightButton), navigation.right) || keyboard.pressed(kKeyRight) || (stickX > 0);
-  input.choose = newPress(padButton(pad, kPadChooseButton), navigation.choose) || keyboard.pressed(kKeyEnter) ||
-                 keyboard.pressed(kKeySpace);
-  input.back = newPress(padButton(pad, kPadBackButton), navigation.back) || keyboard.pressed(kKeyEscape);
+      newPress(padButton(pad, kPadRightButton), navigation.right) || keyboard.pressed(key::Right) || (stickX > 0);
+  input.choose = newPress(padButton(pad, kPadChooseButton), navigation.choose) || keyboard.pressed(key::Enter) ||
+                 keyboard.pressed(key::Space);
+  input.back = newPress(padButton(pad, kPadBackButton), navigation.back) || keyboard.pressed(key::Escape);
   return input;
 }
 

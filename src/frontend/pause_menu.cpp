@@ -16,13 +16,13 @@
 #include "frontend/menu_sounds.h"
 #include "frontend/menu_stack.h"
 #include "frontend/pause_layout.h"
+#include "platform/keyboard.h"
 #include "platform/message_box.h"
 
 PauseMenu gPauseMenu;
 
 namespace {
 
-constexpr int kKeyEscape = 1;
 constexpr int kPadStartButton = 8;
 
 constexpr const char* kItemTexts[kPauseItems] = {"Display Objective",   "Unpause Game",    "Control Options",
@@ -224,7 +224,7 @@ void checkPauseRequest() {
   const bool focusLost = focusLostThisFrame();
   if (openMenuPages(gMenuStack) > 0) return;
   const bool asked =
-      gKeyboard.pressed(gInputSettings.actionKeys.pause) || gKeyboard.pressed(kKeyEscape) || menu.startPressed;
+      gKeyboard.pressed(gInputSettings.actionKeys.pause) || gKeyboard.pressed(key::Escape) || menu.startPressed;
   if (!asked && !(focusLost && missionRunning())) return;
   const bool levelUp = std::exchange(gPlayer.levelUp, false);
   openPauseMenu(levelUp ? ShipAbilitiesPausePage : BriefingPausePage);

@@ -1,20 +1,15 @@
 #include "frontend/survival_result_name.h"
+#include "platform/keyboard.h"
 
 NameBuffer gSurvivalName;
 
-namespace {
-
-constexpr int kKeyEscape = 1;
-constexpr int kKeyBackspace = 14;
-constexpr int kKeyEnter = 28;
-
-}  // namespace
+namespace {}  // namespace
 
 NameKeyResult typeNameKey(NameBuffer& name, int code, const KeyboardState& keyboard) {
   switch (code) {
-    case kKeyEnter: return NameKeyResult::Confirmed;
-    case kKeyEscape: return NameKeyResult::Unchanged;
-    case kKeyBackspace:
+    case key::Enter: return NameKeyResult::Confirmed;
+    case key::Escape: return NameKeyResult::Unchanged;
+    case key::Backspace:
       if (name.length == 0) return NameKeyResult::Unchanged;
       name.text[std::size_t(--name.length)] = '\0';
       return NameKeyResult::Edited;

@@ -15,3 +15,27 @@ void injectKey(int code, bool down);
 void releaseInjectedKeys();
 
 }  // namespace platform
+
+// The scan codes the game refers to by name.
+namespace key {
+enum Code : int {
+  Escape = 1,
+  Backspace = 14,
+  Q = 16,
+  W = 17,
+  Enter = 28,
+  LeftControl = 29,
+  A = 30,
+  S = 31,
+  D = 32,
+  LeftShift = 42,
+  RightShift = 54,
+  Space = 57,
+  F1 = 59,
+  RightControl = 157,
+  Up = 200,
+  Left = 203,
+  Right = 205,
+  Down = 208,
+};
+}  // namespace key

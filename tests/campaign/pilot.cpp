@@ -29,7 +29,6 @@
 namespace pilot {
 namespace {
 
-constexpr int kKeyW = 17, kKeyS = 31, kKeyA = 30, kKeyD = 32, kKeySpace = 57, kKeyRightControl = 157;
 // The pointer image's corner sits 16 overlay units before its centre; 512, 384 is the screen
 // centre, and one overlay unit is one world unit.
 constexpr float kPointerCentreX = 512.0f - 16.0f;
@@ -58,15 +57,15 @@ Run gRun;
 // next) until the briefing is gone. The press that closed it is consumed, so Space is let go
 // for a frame before the pilot fires.
 void pressKeys(const Controls& c, long frame) {
-  platform::injectKey(kKeyW, c.north);
-  platform::injectKey(kKeyS, c.south);
-  platform::injectKey(kKeyA, c.west);
-  platform::injectKey(kKeyD, c.east);
+  platform::injectKey(key::W, c.north);
+  platform::injectKey(key::S, c.south);
+  platform::injectKey(key::A, c.west);
+  platform::injectKey(key::D, c.east);
   const bool briefing = briefingUp(gMission);
   const bool space = briefing ? frame % 2 == 0 : c.fire && !gRun.briefingWasUp;
   gRun.briefingWasUp = briefing;
-  platform::injectKey(kKeySpace, space);
-  platform::injectKey(kKeyRightControl, c.ability);
+  platform::injectKey(key::Space, space);
+  platform::injectKey(key::RightControl, c.ability);
 }
 
 // The pointer over the aimed point: the game turns the ship towards it as the move arrives.
@@ -138,7 +137,7 @@ RunOptions startSession(const std::vector<std::string>& extra) {
 }
 
 void releaseEverything() {
-  for (int code : {kKeyW, kKeyS, kKeyA, kKeyD, kKeySpace, kKeyRightControl}) platform::injectKey(code, false);
+  for (int code : {key::W, key::S, key::A, key::D, key::Space, key::RightControl}) platform::injectKey(code, false);
 }
 
 float distance(const Vec3& a, const Vec3& b) { return length2d(a.x - b.x, a.y - b.y); }

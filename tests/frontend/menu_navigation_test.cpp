@@ -1,13 +1,9 @@
 #include "frontend/menu_navigation.h"
+#include "platform/keyboard.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kKeyEscape = 1;
-constexpr int kKeyEnter = 28;
-constexpr int kKeyUp = 200;
-constexpr int kKeyDown = 208;
 
 // A keyboard whose last poll had exactly the given keys down.
 void poll(KeyboardState& keyboard, std::initializer_list<int> down) {
@@ -20,16 +16,16 @@ TEST(MenuNavigationInput, KeysActOnTheirPressOnly) {
   MenuNavigation navigation;
   KeyboardState keyboard;
   platform::ControllerState pad;
-  poll(keyboard, {kKeyDown, kKeyEnter});
+  poll(keyboard, {key::Down, key::Enter});
   NavigationInput first = readNavigation(navigation, keyboard, pad);
   EXPECT_TRUE(first.down);
   EXPECT_TRUE(first.choose);
   EXPECT_FALSE(first.up);
-  poll(keyboard, {kKeyDown, kKeyEnter});  // still held
+  poll(keyboard, {key::Down, key::Enter});  // still held
   NavigationInput held = readNavigation(navigation, keyboard, pad);
   EXPECT_FALSE(held.down);
   EXPECT_FALSE(held.choose);
-  poll(keyboard, {kKeyEscape, kKeyUp});
+  poll(keyboard, {key::Escape, key::Up});
   NavigationInput next = readNavigation(navigation, keyboard, pad);
   EXPECT_TRUE(next.back);
   EXPECT_TRUE(next.up);

@@ -4,12 +4,9 @@
 
 #include "core/controller_state.h"
 #include "core/keyboard_state.h"
+#include "platform/keyboard.h"
 
 namespace {
-
-constexpr int KeyW = 17, KeyS = 31, KeyA = 30, KeyD = 32;
-constexpr int KeyEscape = 1, KeyQ = 16, KeyLeftShift = 42, KeyRightShift = 54, KeyEnter = 28;
-constexpr int KeyUp = 200, KeyLeft = 203, KeyRight = 205, KeyDown = 208;
 
 // Polls a keyboard with exactly the given keys down.
 void poll(KeyboardState& keyboard, const std::vector<int>& down) {
@@ -27,41 +24,41 @@ class KeyboardTest : public ::testing::Test {
 
 TEST_F(KeyboardTest, StartsWithNoKeysAndTheWasdBindings) {
   for (int code = 0; code < KeyboardState::CodeCount; ++code) ASSERT_FALSE(keyboard.held(code)) << code;
-  EXPECT_EQ(keyboard.binding(MoveKey::Forward), KeyW);
-  EXPECT_EQ(keyboard.binding(MoveKey::Back), KeyS);
-  EXPECT_EQ(keyboard.binding(MoveKey::Left), KeyA);
-  EXPECT_EQ(keyboard.binding(MoveKey::Right), KeyD);
+  EXPECT_EQ(keyboard.binding(MoveKey::Forward), key::W);
+  EXPECT_EQ(keyboard.binding(MoveKey::Back), key::S);
+  EXPECT_EQ(keyboard.binding(MoveKey::Left), key::A);
+  EXPECT_EQ(keyboard.binding(MoveKey::Right), key::D);
 }
 
 TEST_F(KeyboardTest, APressIsSeenOnlyInThePollItStarts) {
-  poll(keyboard, {KeyEscape});
-  EXPECT_TRUE(keyboard.pressed(KeyEscape));
-  poll(keyboard, {KeyEscape});
-  EXPECT_TRUE(keyboard.held(KeyEscape));
-  EXPECT_FALSE(keyboard.pressed(KeyEscape));
+  poll(keyboard, {key::Escape});
+  EXPECT_TRUE(keyboard.pressed(key::Escape));
+  poll(keyboard, {key::Escape});
+  EXPECT_TRUE(keyboard.held(key::Escape));
+  EXPECT_FALSE(keyboard.pressed(key::Escape));
   poll(keyboard, {});
-  EXPECT_FALSE(keyboard.pressed(KeyEscape));
-  poll(keyboard, {KeyEscape});
-  EXPECT_TRUE(keyboard.pressed(KeyEscape));
+  EXPECT_FALSE(keyboard.pressed(key::Escape));
+  poll(keyboard, {key::Escape});
+  EXPECT_TRUE(keyboard.pressed(key::Escape));
   EXPECT_FALSE(keyboard.pressed(-1));
   EXPECT_FALSE(keyboard.pressed(KeyboardState::CodeCount));
 }
 
 TEST_F(KeyboardTest, OnlyTheHighBitMeansDown) {
   unsigned char raw[KeyboardState::CodeCount] = {};
-  raw[KeyQ] = 0x7F;
-  raw[KeyEnter] = 0xFF;
+  raw[key::Q] = 0x7F;
+  raw[key::Enter] = 0xFF;
   keyboard.update(raw);
-  EXPECT_FALSE(keyboard.held(KeyQ));
-  EXPECT_TRUE(keyboard.held(KeyEnter));
+  EXPECT_FALSE(keyboard.held(key::Q));
+  EXPECT_TRUE(keyboard.held(key::Enter));
 }
 
 TEST_F(KeyboardTest, ShiftFollowsEitherShiftKey) {
-  poll(keyboard, {KeyLeftShift});
+  poll(keyboard, {key::LeftShift});
   EXPECT_TRUE(keyboard.shiftHeld());
-  poll(keyboard, {KeyRightShift});
+  poll(keyboard, {key::RightShift});
   EXPECT_TRUE(keyboard.shiftHeld());
-  poll(keyboard, {KeyQ});
+  poll(keyboard, {key::Q});
   EXPECT_FALSE(keyboard.shiftHeld());
 }
 
@@ -94,42 +91,42 @@ TEST_P(Movement, KeysArrowsAndStickThresholds) {
   EXPECT_EQ(keyboard.rightHeld(), c.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Movement,
-                         ::testing::Values(MovementCase{{}, 0, 0, false, false, false, false},
-                                           MovementCase{{KeyW, KeyA}, 0, 0, true, false, true, false},
-                                           MovementCase{{KeyS, KeyD}, 0, 0, false, true, false, true},
-                                           MovementCase{
-                                               {KeyUp, KeyDown, KeyLeft, KeyRight}, 0, 0, true, true, true, true},
-                                           MovementCase{{KeyW, KeyUp}, 0, 0, true, false, false, false},
-                                           // Turning counts the threshold itself, thrust needs to pass it.
-                                           MovementCase{{}, 100, -100, false, false, false, true},
-                                           MovementCase{{}, -100, 100, false, false, true, false},
-                                           MovementCase{{}, 99, -101, true, false, false, false},
-                                           MovementCase{{}, -99, 101, false, true, false, false},
-                                           MovementCase{{}, 1000, -1000, true, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Movement,
+    ::testing::Values(MovementCase{{}, 0, 0, false, false, false, false},
+                      MovementCase{{key::W, key::A}, 0, 0, true, false, true, false},
+                      MovementCase{{key::S, key::D}, 0, 0, false, true, false, true},
+                      MovementCase{{key::Up, key::Down, key::Left, key::Right}, 0, 0, true, true, true, true},
+                      MovementCase{{key::W, key::Up}, 0, 0, true, false, false, false},
+                      // Turning counts the threshold itself, thrust needs to pass it.
+                      MovementCase{{}, 100, -100, false, false, false, true},
+                      MovementCase{{}, -100, 100, false, false, true, false},
+                      MovementCase{{}, 99, -101, true, false, false, false},
+                      MovementCase{{}, -99, 101, false, true, false, false},
+                      MovementCase{{}, 1000, -1000, true, false, false, true}));
 
 TEST_F(KeyboardTest, CaptureTakesTheLowestKeyThatTypesACharacter) {
-  poll(keyboard, {KeyLeftShift, KeyUp, KeyQ, 44});  // Shift, up arrow, Q, Z
+  poll(keyboard, {key::LeftShift, key::Up, key::Q, 44});  // Shift, up arrow, Q, Z
   EXPECT_TRUE(keyboard.captureForward());
-  EXPECT_EQ(keyboard.binding(MoveKey::Forward), KeyQ);
-  poll(keyboard, {KeyEnter});
+  EXPECT_EQ(keyboard.binding(MoveKey::Forward), key::Q);
+  poll(keyboard, {key::Enter});
   EXPECT_TRUE(keyboard.captureRight());
-  EXPECT_EQ(keyboard.binding(MoveKey::Right), KeyEnter);
-  poll(keyboard, {KeyEnter});
+  EXPECT_EQ(keyboard.binding(MoveKey::Right), key::Enter);
+  poll(keyboard, {key::Enter});
   EXPECT_TRUE(keyboard.rightHeld());
   EXPECT_FALSE(keyboard.forwardHeld());
 }
 
 TEST_F(KeyboardTest, CaptureWithOnlyShiftOrArrowsBindsNothing) {
-  poll(keyboard, {KeyLeftShift, KeyRightShift, KeyUp, KeyDown, KeyLeft, KeyRight, KeyEscape});
+  poll(keyboard, {key::LeftShift, key::RightShift, key::Up, key::Down, key::Left, key::Right, key::Escape});
   EXPECT_FALSE(keyboard.captureForward());
   EXPECT_FALSE(keyboard.captureBack());
   EXPECT_FALSE(keyboard.captureLeft());
   EXPECT_FALSE(keyboard.captureRight());
-  EXPECT_EQ(keyboard.binding(MoveKey::Forward), KeyW);
-  EXPECT_EQ(keyboard.binding(MoveKey::Back), KeyS);
-  EXPECT_EQ(keyboard.binding(MoveKey::Left), KeyA);
-  EXPECT_EQ(keyboard.binding(MoveKey::Right), KeyD);
+  EXPECT_EQ(keyboard.binding(MoveKey::Forward), key::W);
+  EXPECT_EQ(keyboard.binding(MoveKey::Back), key::S);
+  EXPECT_EQ(keyboard.binding(MoveKey::Left), key::A);
+  EXPECT_EQ(keyboard.binding(MoveKey::Right), key::D);
 }
 
 struct SymbolCase {
@@ -152,7 +149,7 @@ TEST_P(Symbols, CharForAndKeyNameTables) {
   EXPECT_EQ(keyboard.charFor(c.code, true), c.charUpper);
   EXPECT_EQ(keyboard.keyName(c.code, false), c.nameLower);
   EXPECT_EQ(keyboard.keyName(c.code, true), c.nameUpper);
-  poll(keyboard, {KeyLeftShift});
+  poll(keyboard, {key::LeftShift});
   EXPECT_EQ(keyboard.charFor(c.code, false), c.charUpper);
   EXPECT_EQ(keyboard.charFor(c.code, true), c.charUpper);
   EXPECT_EQ(keyboard.keyName(c.code, false), c.nameShift);
