@@ -19,6 +19,7 @@
 #include "platform/display.h"
 #include "platform/gl.h"
 #include "platform/keyboard.h"
+#include "platform/scripted_input.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ void deliverEvent(long frame, const platform::Event& event) {
 
 void applyScriptEvent(const ScriptEvent& e, int& stepMs) {
   switch (e.kind) {
-    case ScriptEventKind::Key: platform::injectKey(e.code, e.down); break;
-    case ScriptEventKind::PadAxis: platform::injectControllerAxis(e.axis, e.code); break;
-    case ScriptEventKind::PadButton: platform::injectControllerButton(e.code, e.down); break;
+    case ScriptEventKind::Key: platform::scriptKey(e.code, e.down); break;
+    case ScriptEventKind::PadAxis: platform::scriptControllerAxis(e.axis, e.code); break;
+    case ScriptEventKind::PadButton: platform::scriptControllerButton(e.code, e.down); break;
     case ScriptEventKind::Step: stepMs = e.code; break;
     case ScriptEventKind::MouseMove: {
       platform::Event event;

@@ -21,9 +21,4 @@ bool readController(ControllerState& state);
 void controllerAdded();
 void controllerRemoved(int instanceId);
 
-// Input fed by a script or replay, merged over the device: axes replace the stick while set,
-// buttons add to the device's.
-void injectControllerAxis(char axis, int value);
-void injectControllerButton(int button, bool down);
-
 }  // namespace platform

@@ -4,15 +4,13 @@
 #include <iterator>
 
 #include "platform/controller.h"
+#include "platform/scripted_input.h"
 
 namespace platform {
 namespace {
 
 SDL_GameController* gPad = nullptr;  // a controller SDL knows a mapping for
 SDL_Joystick* gJoystick = nullptr;   // or a raw joystick without one
-int gInjectedAxis[2] = {0, 0};
-bool gAxisInjected[2] = {false, false};
-unsigned char gInjectedButtons[ControllerButtonCount] = {};
 
 int scaleAxis(Sint16 value) { return std::clamp(int(value) * 1000 / 32767, -1000, 1000); }
 
@@ -55,11 +53,6 @@ void readDevice(ControllerState& state) {
   }
 }
 
-bool anyInjected() {
-  return gAxisInjected[0] || gAxisInjected[1] ||
-         std::any_of(std::begin(gInjectedButtons), std::end(gInjectedButtons), [](unsigned char b) { return b; });
-}
-
 }  // namespace
 
 void openFirstController() {
@@ -72,16 +65,14 @@ void openFirstController() {
   }
 }
 
-bool controllerOpen() { return gPad || gJoystick || anyInjected(); }
+bool controllerOpen() { return gPad || gJoystick || scriptedControllerActive(); }
 
 bool readController(ControllerState& state) {
   if (!controllerOpen()) return false;
   state = ControllerState{};  // a full read replaces every axis and button
   SDL_GameControllerUpdate();
   readDevice(state);
-  for (int axis = 0; axis < 2; ++axis)
-    if (gAxisInjected[axis]) (axis == 0 ? state.x : state.y) = gInjectedAxis[axis];
-  for (int i = 0; i < ControllerButtonCount; ++i) state.buttons[i] |= gInjectedButtons[i];
+  mergeScriptedController(state);
   return true;
 }
 
@@ -93,16 +84,6 @@ void controllerRemoved(int instanceId) {
     closeController();
     openFirstController();
   }
-}
-
-void injectControllerAxis(char axis, int value) {
-  int index = axis == 'y' ? 1 : 0;
-  gInjectedAxis[index] = std::clamp(value, -1000, 1000);
-  gAxisInjected[index] = true;
-}
-
-void injectControllerButton(int button, bool down) {
-  if (button >= 0 && button < ControllerButtonCount) gInjectedButtons[button] = down ? 0x80 : 0;
 }
 
 }  // namespace platform

@@ -7,12 +7,8 @@ namespace platform {
 constexpr int KeyCodeCount = 256;
 
 // Fills raw with the current state: 0x80 while a key is down, else 0. Keys held on the real
-// keyboard and keys pressed by a script both count.
+// keyboard and keys pressed by a script (scripted_input.h) both count.
 void readKeyboard(unsigned char raw[KeyCodeCount]);
-
-// Keys pressed and released by a script or replay.
-void injectKey(int code, bool down);
-void releaseInjectedKeys();
 
 }  // namespace platform
 

@@ -1,8 +1,7 @@
 #include <SDL.h>
 
-#include <cstring>
-
 #include "platform/keyboard.h"
+#include "platform/scripted_input.h"
 
 namespace platform {
 namespace {
@@ -121,23 +120,15 @@ constexpr ScanCodePair kScanCodes[] = {
     {SDL_SCANCODE_APPLICATION, 221},
 };
 
-unsigned char gInjected[KeyCodeCount] = {};
-
 }  // namespace
 
 void readKeyboard(unsigned char raw[KeyCodeCount]) {
-  std::memcpy(raw, gInjected, KeyCodeCount);
+  readScriptedKeys(raw);
   int count = 0;
   const Uint8* sdlState = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardState(&count) : nullptr;
   if (!sdlState) return;
   for (const ScanCodePair& pair : kScanCodes)
     if (pair.sdl < count && sdlState[pair.sdl]) raw[pair.code] = 0x80;
 }
-
-void injectKey(int code, bool down) {
-  if (code >= 0 && code < KeyCodeCount) gInjected[code] = down ? 0x80 : 0;
-}
-
-void releaseInjectedKeys() { std::memset(gInjected, 0, sizeof gInjected); }
 
 }  // namespace platform

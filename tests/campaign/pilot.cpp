@@ -25,6 +25,7 @@
 #include "platform/data_files.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "platform/scripted_input.h"
 
 namespace pilot {
 namespace {
@@ -57,15 +58,15 @@ Run gRun;
 // next) until the briefing is gone. The press that closed it is consumed, so Space is let go
 // for a frame before the pilot fires.
 void pressKeys(const Controls& c, long frame) {
-  platform::injectKey(key::W, c.north);
-  platform::injectKey(key::S, c.south);
-  platform::injectKey(key::A, c.west);
-  platform::injectKey(key::D, c.east);
+  platform::scriptKey(key::W, c.north);
+  platform::scriptKey(key::S, c.south);
+  platform::scriptKey(key::A, c.west);
+  platform::scriptKey(key::D, c.east);
   const bool briefing = briefingUp(gMission);
   const bool space = briefing ? frame % 2 == 0 : c.fire && !gRun.briefingWasUp;
   gRun.briefingWasUp = briefing;
-  platform::injectKey(key::Space, space);
-  platform::injectKey(key::RightControl, c.ability);
+  platform::scriptKey(key::Space, space);
+  platform::scriptKey(key::RightControl, c.ability);
 }
 
 // The pointer over the aimed point: the game turns the ship towards it as the move arrives.
@@ -137,7 +138,7 @@ RunOptions startSession(const std::vector<std::string>& extra) {
 }
 
 void releaseEverything() {
-  for (int code : {key::W, key::S, key::A, key::D, key::Space, key::RightControl}) platform::injectKey(code, false);
+  for (int code : {key::W, key::S, key::A, key::D, key::Space, key::RightControl}) platform::scriptKey(code, false);
 }
 
 float distance(const Vec3& a, const Vec3& b) { return length2d(a.x - b.x, a.y - b.y); }

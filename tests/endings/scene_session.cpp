@@ -20,6 +20,7 @@
 #include "platform/data_files.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "platform/scripted_input.h"
 
 namespace scenes {
 namespace {
@@ -115,8 +116,8 @@ void movePointerTo(float x, float y) {
 }
 
 void tapKey(int code) {
-  gPending.push_back([code] { platform::injectKey(code, true); });
-  gPending.push_back([code] { platform::injectKey(code, false); });
+  gPending.push_back([code] { platform::scriptKey(code, true); });
+  gPending.push_back([code] { platform::scriptKey(code, false); });
 }
 
 void winLastMission(Race race) {

@@ -14,6 +14,7 @@
 #include "persist/user_dirs.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "platform/scripted_input.h"
 #include "support/run_game.h"
 
 namespace {
@@ -104,7 +105,7 @@ class Bindings : public ::testing::Test {
     resetBindings();
   }
   void TearDown() override {
-    platform::releaseInjectedKeys();
+    platform::releaseScriptedKeys();
     pollInput();
     resetBindings();
   }
@@ -113,8 +114,8 @@ class Bindings : public ::testing::Test {
     gInputSettings.actionKeys = ActionKeys();
   }
   static void hold(std::initializer_list<int> codes) {
-    platform::releaseInjectedKeys();
-    for (int code : codes) platform::injectKey(code, true);
+    platform::releaseScriptedKeys();
+    for (int code : codes) platform::scriptKey(code, true);
     pollInput();
   }
 };
