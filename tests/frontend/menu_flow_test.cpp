@@ -10,60 +10,55 @@ namespace {
 // Credits 125, Exit Game 75; on the difficulty page Easy 275, Medium 225, Hard 175.
 // A screen fade takes about 63 frames of 10 ms.
 
-void expectInGame(const nlohmann::json& report, int race, int difficulty, bool survival) {
-  EXPECT_EQ(report["screen"], "Playing");
-  EXPECT_EQ(report["game"]["race"], race);
-  EXPECT_EQ(report["game"]["difficulty"], difficulty);
-  EXPECT_EQ(report["game"]["survival"], survival);
+// Every way into a game: its script from launch, and the side, difficulty and mode it must start.
+struct IntoGameCase {
+  const char* name;
+  const char* script;
+  int race;
+  int difficulty;
+  bool survival;
+};
+
+// Keyboard: Down reaches New Game, Enter opens the difficulties, Down twice reaches Medium; on the
+// selection Right moves from the first panel (Vudariian) to Black Faith. Controller: D-pad down is
+// button 10, right 12; A is button 0.
+const IntoGameCase kIntoGameCases[] = {
+    {"NewGameMediumBlackFaithByMouse",
+     "5 mouse 512 325\n8 click left\n12 mouse 512 225\n15 click left\n90 mouse 300 400\n100 click left\n", 2, 1, false},
+    {"SurvivalHardEarthByMouse",
+     "5 mouse 512 275\n8 click left\n12 mouse 512 175\n15 click left\n90 mouse 900 400\n100 click left\n", 0, 2, true},
+    {"KeyboardAlone",
+     "5 key down DOWN\n6 key up DOWN\n8 key down RETURN\n9 key up RETURN\n12 key down DOWN\n13 key up DOWN\n"
+     "15 key down DOWN\n16 key up DOWN\n18 key down RETURN\n19 key up RETURN\n"
+     "100 key down RIGHT\n101 key up RIGHT\n105 key down SPACE\n106 key up SPACE\n",
+     2, 1, false},
+    {"ControllerAlone",
+     "5 pad button 10 down\n6 pad button 10 up\n8 pad button 0 down\n9 pad button 0 up\n"
+     "12 pad button 10 down\n13 pad button 10 up\n15 pad button 10 down\n16 pad button 10 up\n"
+     "18 pad button 0 down\n19 pad button 0 up\n100 pad button 12 down\n101 pad button 12 up\n"
+     "105 pad button 0 down\n106 pad button 0 up\n",
+     2, 1, false},
+};
+
+class MenuFlowIntoGame : public ::testing::TestWithParam<IntoGameCase> {};
+
+TEST_P(MenuFlowIntoGame, StartsTheChosenGame) {
+  const IntoGameCase& c = GetParam();
+  const FrontEndRun run = runFromLaunch(c.name, c.script, 200);
+  ASSERT_EQ(run.game.status, 0) << run.game.output;
+  EXPECT_EQ(run.report["screen"], "Playing");
+  EXPECT_EQ(run.report["game"]["race"], c.race);
+  EXPECT_EQ(run.report["game"]["difficulty"], c.difficulty);
+  EXPECT_EQ(run.report["game"]["survival"], c.survival);
+  // A campaign starts at its first level, still in the briefing.
+  if (!c.survival) {
+    EXPECT_EQ(run.report["game"]["levelIndex"], 0);
+    EXPECT_LT(run.report["mission"]["briefingProgress"], run.report["mission"]["lineCount"]);
+  }
 }
 
-TEST(MenuFlow, NewGameMediumBlackFaithReachesTheFirstBriefing) {
-  const FrontEndRun run = runFromLaunch("new-game",
-                                        "5 mouse 512 325\n8 click left\n"
-                                        "12 mouse 512 225\n15 click left\n"
-                                        "90 mouse 300 400\n100 click left\n",
-                                        200);
-  ASSERT_EQ(run.game.status, 0) << run.game.output;
-  expectInGame(run.report, 2, 1, false);
-  EXPECT_EQ(run.report["game"]["levelIndex"], 0);
-  EXPECT_LT(run.report["mission"]["briefingProgress"], run.report["mission"]["lineCount"]);
-}
-
-TEST(MenuFlow, SurvivalHardEarthStartsASurvivalGame) {
-  const FrontEndRun run = runFromLaunch("survival",
-                                        "5 mouse 512 275\n8 click left\n"
-                                        "12 mouse 512 175\n15 click left\n"
-                                        "90 mouse 900 400\n100 click left\n",
-                                        200);
-  ASSERT_EQ(run.game.status, 0) << run.game.output;
-  expectInGame(run.report, 0, 2, true);
-}
-
-TEST(MenuFlow, KeyboardAloneReachesTheGame) {
-  // Down reaches New Game, Enter opens the difficulties, Down twice reaches Medium; on the
-  // selection Right moves from the first panel (Vudariian) to Black Faith.
-  const FrontEndRun run = runFromLaunch("keyboard",
-                                        "5 key down DOWN\n6 key up DOWN\n8 key down RETURN\n9 key up RETURN\n"
-                                        "12 key down DOWN\n13 key up DOWN\n15 key down DOWN\n16 key up DOWN\n"
-                                        "18 key down RETURN\n19 key up RETURN\n"
-                                        "100 key down RIGHT\n101 key up RIGHT\n105 key down SPACE\n106 key up SPACE\n",
-                                        200);
-  ASSERT_EQ(run.game.status, 0) << run.game.output;
-  expectInGame(run.report, 2, 1, false);
-}
-
-TEST(MenuFlow, ControllerAloneReachesTheGame) {
-  // D-pad down is button 10, right 12; A is button 0.
-  const FrontEndRun run = runFromLaunch("controller",
-                                        "5 pad button 10 down\n6 pad button 10 up\n8 pad button 0 down\n"
-                                        "9 pad button 0 up\n12 pad button 10 down\n13 pad button 10 up\n"
-                                        "15 pad button 10 down\n16 pad button 10 up\n18 pad button 0 down\n"
-                                        "19 pad button 0 up\n100 pad button 12 down\n101 pad button 12 up\n"
-                                        "105 pad button 0 down\n106 pad button 0 up\n",
-                                        200);
-  ASSERT_EQ(run.game.status, 0) << run.game.output;
-  expectInGame(run.report, 2, 1, false);
-}
+INSTANTIATE_TEST_SUITE_P(Ways, MenuFlowIntoGame, ::testing::ValuesIn(kIntoGameCases),
+                         [](const testing::TestParamInfo<IntoGameCase>& test) { return std::string(test.param.name); });
 
 TEST(MenuFlow, TheStoryIsReadToItsEndByClicks) {
   // Each page fades in over 25 frames and out over 25; a click every 60 frames turns it.

@@ -79,6 +79,15 @@ SavedGame sampleGame() {
   return saved;
 }
 
+void expectSameSound(const audio::SoundSettings& actual, const audio::SoundSettings& expected) {
+  EXPECT_EQ(actual.effectsOn, expected.effectsOn);
+  EXPECT_EQ(actual.musicOn, expected.musicOn);
+  EXPECT_EQ(actual.musicVolume, expected.musicVolume);
+  EXPECT_EQ(actual.effectsVolume, expected.effectsVolume);
+  EXPECT_EQ(actual.engineEffects, expected.engineEffects);
+  EXPECT_EQ(actual.reversePanning, expected.reversePanning);
+}
+
 void expectSameSavedGame(const SavedGame& actual, const SavedGame& expected) {
   const CurrentGame& a = actual.game;
   const CurrentGame& e = expected.game;
@@ -94,12 +103,7 @@ void expectSameSavedGame(const SavedGame& actual, const SavedGame& expected) {
   EXPECT_EQ(a.nextLevelScore, e.nextLevelScore);
   EXPECT_EQ(a.reservedCounter, e.reservedCounter);
   EXPECT_EQ(a.attributePoints, e.attributePoints);
-  EXPECT_EQ(actual.sound.effectsOn, expected.sound.effectsOn);
-  EXPECT_EQ(actual.sound.musicOn, expected.sound.musicOn);
-  EXPECT_EQ(actual.sound.musicVolume, expected.sound.musicVolume);
-  EXPECT_EQ(actual.sound.effectsVolume, expected.sound.effectsVolume);
-  EXPECT_EQ(actual.sound.engineEffects, expected.sound.engineEffects);
-  EXPECT_EQ(actual.sound.reversePanning, expected.sound.reversePanning);
+  expectSameSound(actual.sound, expected.sound);
   EXPECT_FLOAT_EQ(actual.turnRate, expected.turnRate);
 }
 

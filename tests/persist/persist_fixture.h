@@ -34,6 +34,7 @@ bool fileExists(const std::string& path);
 
 // A game with a value in every saved field that differs from the defaults.
 SavedGame sampleGame();
+void expectSameSound(const audio::SoundSettings& actual, const audio::SoundSettings& expected);
 void expectSameSavedGame(const SavedGame& actual, const SavedGame& expected);
 
 }  // namespace persisttest

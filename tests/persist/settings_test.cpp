@@ -27,12 +27,7 @@ void expectSameSettings(const Settings& actual, const Settings& expected) {
   EXPECT_EQ(actual.actionKeys.secondary, expected.actionKeys.secondary);
   EXPECT_EQ(actual.actionKeys.bonusChange, expected.actionKeys.bonusChange);
   EXPECT_EQ(actual.actionKeys.pause, expected.actionKeys.pause);
-  EXPECT_EQ(actual.sound.effectsOn, expected.sound.effectsOn);
-  EXPECT_EQ(actual.sound.musicOn, expected.sound.musicOn);
-  EXPECT_EQ(actual.sound.musicVolume, expected.sound.musicVolume);
-  EXPECT_EQ(actual.sound.effectsVolume, expected.sound.effectsVolume);
-  EXPECT_EQ(actual.sound.engineEffects, expected.sound.engineEffects);
-  EXPECT_EQ(actual.sound.reversePanning, expected.sound.reversePanning);
+  expectSameSound(actual.sound, expected.sound);
 }
 
 using SettingsTest = PersistTest;
