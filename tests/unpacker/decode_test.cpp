@@ -56,9 +56,9 @@ TEST(unpackWavHeader, HoldsEveryFieldLittleEndian) {
 
 class unpackSegments : public UnpackTest {
  protected:
-  // Decodes the file in up to `parts` segments, every segment on its own thread and decoder;
-  // returns the joined PCM (a single segment's as it is).
-  std::vector<unsigned char> decode(const std::vector<unsigned char>& ogg, int parts, bool& joined, SegmentPlan& plan) {
+  // Decodes the file in up to `parts` segments (planned into `plan`), every segment on its own
+  // thread and decoder; returns the joined PCM (a single segment's as it is).
+  std::vector<unsigned char> decode(const std::vector<unsigned char>& ogg, int parts, bool& joined) {
     OggDecoder decoder;
     EXPECT_EQ(unpacker::openDecoder(decoder, ogg.data(), static_cast<std::int32_t>(ogg.size())), OpenResult::Ok);
     EXPECT_EQ(unpacker::describeStream(decoder, ~0ull, layout), OpenResult::Ok);
@@ -96,9 +96,9 @@ TEST_F(unpackSegments, EqualsSequentialDecodeByteForByte) {
   makeOgg(path, Tone{"oggenc", 2, 44100, 20.0});
   const std::vector<unsigned char> ogg = readBytes(path);
   bool joined = false;
-  const std::vector<unsigned char> sequential = decode(ogg, 1, joined, plan);
+  const std::vector<unsigned char> sequential = decode(ogg, 1, joined);
   ASSERT_EQ(plan.count, 1);
-  const std::vector<unsigned char> parallel = decode(ogg, 3, joined, plan);
+  const std::vector<unsigned char> parallel = decode(ogg, 3, joined);
   ASSERT_EQ(plan.count, 3);
   EXPECT_TRUE(joined) << "the segments should continue one another without a fallback";
   EXPECT_TRUE(parallel == sequential);
@@ -112,7 +112,7 @@ TEST_F(unpackSegments, JoinRefusesSegmentsThatDoNotContinueEachOther) {
   makeOgg(path, Tone{"sox", 1, 22050, 30.0});
   const std::vector<unsigned char> ogg = readBytes(path);
   bool joined = false;
-  decode(ogg, 2, joined, plan);
+  decode(ogg, 2, joined);
   ASSERT_EQ(plan.count, 2);
   ASSERT_TRUE(joined);
   results[1].head[0] ^= 1;
