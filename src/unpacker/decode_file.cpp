@@ -1,10 +1,9 @@
 #include "unpacker/decode_file.h"
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 
-#include "unpacker/file_io.h"
-#include "unpacker/ogg_pages.h"
 #include "unpacker/wav_format.h"
 
 namespace unpacker {
@@ -28,32 +27,31 @@ void failFile(FileTask& task, ProgressBoard& board, std::string text) {
   finishEntry(board, task.index, FileState::Failed, failure(std::move(text)));
 }
 
+void failNothingDecoded(FileTask& task, ProgressBoard& board) {
+  failFile(task, board, "Decode error in " + task.oggName + " before any sample; nothing written");
+}
+
+void failWrite(FileTask& task, ProgressBoard& board, int error) {
+  const std::string text = "Error writing wav file: " + task.wavName + ": " + std::generic_category().message(error);
+  finishEntry(board, task.index, FileState::Failed, Notice{NoticeKind::WriteFailure, task.wavName, text});
+}
+
+// The sink of a file's segments: its temporary, behind the room left for the header.
+int writePcm(void* target, const unsigned char* bytes, std::uint32_t size, std::uint32_t pcmOffset) {
+  const FileTask& task = *static_cast<const FileTask*>(target);
+  return writeAt(task.output.descriptor, bytes, size, std::uint64_t{kWavHeaderBytes} + pcmOffset);
+}
+
+PcmSink sinkOf(FileTask& task) { return PcmSink{&task, writePcm}; }
+
 // Decodes one segment of the plan with a decoder of its own over the file's bytes.
 void decodeWithOwnDecoder(FileTask& task, const SegmentPlan& plan, int index, std::atomic<std::uint64_t>& progress) {
   OggDecoder decoder;
   SegmentResult& result = task.results[index];
+  result = SegmentResult{};
   result.failed = true;
   if (openDecoder(decoder, task.ogg.data(), static_cast<std::int32_t>(task.ogg.size())) == OpenResult::Ok) {
-    decodeSegment(decoder, task.image, task.layout, plan, index, result, &progress);
-  }
-}
-
-// Writes the WAV file (a failed write keeps any older file of that name and says why);
-// `damage` (empty when none) names what was wrong with the decoding,
-// in which case the file is kept with the samples decoded so far and still counts as failed.
-void writeWav(FileTask& task, ProgressBoard& board, const std::string& damage) {
-  const std::string done = std::to_string(task.image.fill) + " / " + std::to_string(task.image.capacity);
-  const int error = writeWholeFile(task.wavName, task.image.bytes.get(), kWavHeaderBytes + task.image.fill);
-  if (error != 0) {
-    const std::string text = "Error writing wav file: " + task.wavName + ": " + std::generic_category().message(error);
-    finishEntry(board, task.index, FileState::Failed, Notice{NoticeKind::WriteFailure, task.wavName, text});
-  } else if (!damage.empty()) {
-    failFile(task, board,
-             damage + "; kept the " + std::to_string(task.image.fill) + " bytes decoded so far in " + task.wavName);
-  } else {
-    finishEntry(
-        board, task.index, FileState::Written,
-        Notice{NoticeKind::Finished, task.oggName, task.oggName + " -> " + task.wavName + " : to wav : " + done});
+    decodeSegment(decoder, sinkOf(task), task.layout, plan, index, result, &progress);
   }
 }
 
@@ -63,36 +61,66 @@ std::string describeDamage(const FileTask& task, bool decodeError) {
   return "";
 }
 
+// Puts the header in front of the PCM and the finished file in place (a failed write keeps any
+// older file of that name and says why). A file with damage keeps the samples decoded so far
+// and still counts as failed.
+void commitFile(FileTask& task, ProgressBoard& board) {
+  const SegmentResult& first = task.results[0];
+  if (first.writeError != 0 || (first.failed && task.fill == 0)) {
+    discardTemporary(task.output);
+    if (first.writeError != 0) {
+      failWrite(task, board, first.writeError);
+    } else {
+      failNothingDecoded(task, board);
+    }
+    return;
+  }
+  std::array<unsigned char, kWavHeaderBytes> header;
+  writeWavHeader(header.data(), task.layout.channels, task.layout.sampleRate, task.fill);
+  int error = writeAt(task.output.descriptor, header.data(), header.size(), 0);
+  if (error == 0) {
+    error = commitTemporary(task.output, task.wavName, std::uint64_t{kWavHeaderBytes} + task.fill);
+  } else {
+    discardTemporary(task.output);
+  }
+  const std::string damage = describeDamage(task, first.failed);
+  if (error != 0) {
+    failWrite(task, board, error);
+  } else if (!damage.empty()) {
+    failFile(task, board,
+             damage + "; kept the " + std::to_string(task.fill) + " bytes decoded so far in " + task.wavName);
+  } else {
+    const std::string done = std::to_string(task.fill) + " / " + std::to_string(task.layout.capacity);
+    finishEntry(
+        board, task.index, FileState::Written,
+        Notice{NoticeKind::Finished, task.oggName, task.oggName + " -> " + task.wavName + " : to wav : " + done});
+  }
+}
+
 // Joins the segments (or falls back to one sequential pass when they do not continue one
-// another exactly), then writes the WAV file and releases both buffers.
-void finishFile(FileTask& task, ProgressBoard& board) {
-  SegmentResult& first = task.results[0];
-  const bool joined = task.plan.count > 1 && joinSegments(task.image, task.layout, task.plan, task.results.data());
+// another exactly), releases the Ogg bytes and hands the file to the committing thread.
+void finishFile(FileTask& task, ProgressBoard& board, RunQueues& run) {
+  const bool joined = task.plan.count > 1 && joinSegments(task.layout, task.plan, task.results.data(), task.fill);
   if (!joined) {
     if (task.plan.count > 1) {
-      // The reference: one pass from the start, into the same buffer.
+      // The reference: one pass from the start, over the same file.
       board.files[task.index].done.store(0);
       decodeWithOwnDecoder(task, SegmentPlan{1, {}}, 0, board.files[task.index].done);
     }
-    task.image.fill = first.bytes;
+    task.fill = task.results[0].bytes;
   }
   task.ogg = {};
-  finishWavHeader(task.image);
-  if (first.failed && task.image.fill == 0) {
-    failFile(task, board, "Decode error in " + task.oggName + " before any sample; nothing written");
-  } else {
-    writeWav(task, board, describeDamage(task, first.failed));
-  }
-  task.image = WavImage{};
+  pushJob(
+      run.committing, [&task, &board] { commitFile(task, board); }, false);
 }
 
-void segmentDone(FileTask& task, ProgressBoard& board) {
-  if (task.segmentsLeft.fetch_sub(1) == 1) finishFile(task, board);
+void segmentDone(FileTask& task, ProgressBoard& board, RunQueues& run) {
+  if (task.segmentsLeft.fetch_sub(1) == 1) finishFile(task, board, run);
 }
 
-void decodeOtherSegment(FileTask& task, ProgressBoard& board, int index) {
+void decodeOtherSegment(FileTask& task, ProgressBoard& board, RunQueues& run, int index) {
   decodeWithOwnDecoder(task, task.plan, index, board.files[task.index].done);
-  segmentDone(task, board);
+  segmentDone(task, board, run);
 }
 
 bool readOgg(FileTask& task, ProgressBoard& board) {
@@ -108,11 +136,31 @@ bool readOgg(FileTask& task, ProgressBoard& board) {
   return false;
 }
 
+// Creates the WAV file's temporary. When that fails, the file counts as not writable, unless
+// it cannot be decoded at all, which is then the thing to say.
+bool createOutput(FileTask& task, ProgressBoard& board, OggDecoder& decoder) {
+  const int error = createTemporary(task.wavName, task.output);
+  if (error == 0) return true;
+  if (failsBeforeAnySample(decoder, task.layout)) {
+    failNothingDecoded(task, board);
+  } else {
+    failWrite(task, board, error);
+  }
+  return false;
+}
+
 }  // namespace
 
-void decodeFile(FileTask& task, ProgressBoard& board, WorkQueue& queue) {
+int wantedParts(std::uint64_t fileBytes, std::uint64_t unstartedBytes, int workers) {
+  if (unstartedBytes == 0 || fileBytes == 0) return 1;
+  const std::uint64_t parts = (fileBytes * static_cast<std::uint64_t>(workers) + unstartedBytes - 1) / unstartedBytes;
+  return static_cast<int>(std::clamp<std::uint64_t>(parts, 1, static_cast<std::uint64_t>(workers)));
+}
+
+void decodeFile(FileTask& task, ProgressBoard& board, RunQueues& run) {
   FileProgress& progress = board.files[task.index];
   progress.state.store(FileState::Decoding);
+  const int parts = wantedParts(task.listedBytes, run.unstartedBytes.fetch_sub(task.listedBytes), run.workers);
   if (!readOgg(task, board)) return;
   task.pages = scanPages(task.ogg.data(), task.ogg.size());
   {
@@ -123,21 +171,18 @@ void decodeFile(FileTask& task, ProgressBoard& board, WorkQueue& queue) {
       failFile(task, board, task.oggName + describeOpenFailure(opened));
       return;
     }
-    task.image = allocateWavImage(task.layout);
-    if (!task.image.bytes) {
-      failFile(task, board, "Not enough memory to decode " + task.oggName + "; skipped");
-      return;
-    }
-    progress.total.store(task.image.capacity);
-    task.plan = planSegments(task.layout, task.pages.clean, task.workers);
+    progress.total.store(task.layout.capacity);
+    if (!createOutput(task, board, decoder)) return;
+    const bool splittable = parts > 1 && task.pages.clean && pageChecksumsMatch(task.ogg.data(), task.ogg.size());
+    task.plan = planSegments(task.layout, splittable, parts);
     task.segmentsLeft.store(task.plan.count);
     for (int k = 1; k < task.plan.count; ++k) {
       pushJob(
-          queue, [&task, &board, k] { decodeOtherSegment(task, board, k); }, true);
+          run.decoding, [&task, &board, &run, k] { decodeOtherSegment(task, board, run, k); }, true);
     }
-    decodeSegment(decoder, task.image, task.layout, task.plan, 0, task.results[0], &progress.done);
+    decodeSegment(decoder, sinkOf(task), task.layout, task.plan, 0, task.results[0], &progress.done);
   }
-  segmentDone(task, board);
+  segmentDone(task, board, run);
 }
 
 }  // namespace unpacker

@@ -51,7 +51,7 @@ void reportListStatus(const OggList& list, ProgressBoard& board) {
   }
 }
 
-std::uintmax_t fileSizeOrZero(const char* name) {
+std::uint64_t fileSizeOrZero(const char* name) {
   std::error_code error;
   const auto size = std::filesystem::file_size(name, error);
   return error ? 0 : size;
@@ -85,27 +85,28 @@ void decodeList(const OggList& list, ProgressBoard& board, int workers, const st
     task->index = index;
     task->oggName = entry.name;
     task->wavName = wavOutputName(entry.name);
-    task->workers = workers;
+    task->listedBytes = fileSizeOrZero(entry.name);
     tasks.push_back(std::move(task));
   }
-  // Largest first, so that the last file to start is a short one and no thread idles long.
-  std::vector<std::uintmax_t> sizes;
-  for (const auto& task : tasks) sizes.push_back(fileSizeOrZero(task->oggName.c_str()));
-  std::vector<std::size_t> order(tasks.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
-
-  WorkQueue queue;
-  for (const std::size_t i : order) {
-    FileTask* task = tasks[i].get();
+  // Largest first, so that the last files to start are short ones, split if need be, and no
+  // thread idles long.
+  std::stable_sort(tasks.begin(), tasks.end(),
+                   [](const auto& a, const auto& b) { return a->listedBytes > b->listedBytes; });
+  WorkQueue decoding;
+  WorkQueue committing;
+  RunQueues run{decoding, committing, workers, 0};
+  for (const auto& task : tasks) {
+    run.unstartedBytes += task->listedBytes;
     pushJob(
-        queue, [task, &board, &queue] { decodeFile(*task, board, queue); }, false);
+        decoding, [task = task.get(), &board, &run] { decodeFile(*task, board, run); }, false);
   }
   {
     std::vector<std::jthread> threads;
-    for (int i = 0; i < workers; ++i) threads.emplace_back([&queue] { runJobs(queue); });
+    for (int i = 0; i < workers; ++i) threads.emplace_back([&decoding] { runJobs(decoding); });
+    threads.emplace_back([&committing] { runJobs(committing); });
     while (!allFinished(board)) refresh();
-    closeQueue(queue);
+    closeQueue(decoding);
+    closeQueue(committing);
   }
   refresh();
 }

@@ -12,7 +12,8 @@ namespace unpacker {
 // nothing can be decoded at all.
 bool loadOggList(OggList& list, ProgressBoard& board);
 
-// Decodes every usable entry on `workers` threads, largest files first. The calling thread runs
+// Decodes every usable entry on `workers` threads, largest files first, with one more thread
+// that flushes finished files to disk and renames them into place. The calling thread runs
 // `refresh` over and over until every file has finished, and once more at the end; refresh is
 // expected to wait for the board to change (takeNotices) so that this loop does not spin.
 void decodeList(const OggList& list, ProgressBoard& board, int workers, const std::function<void()>& refresh);

@@ -29,27 +29,6 @@ bool readAll(int descriptor, unsigned char* destination, std::size_t size) {
   return true;
 }
 
-// 0, or the errno value of the failed write (a write that takes nothing counts as a full disk).
-int writeAll(int descriptor, const unsigned char* bytes, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t put = write(descriptor, bytes + done, size - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return errno;
-    if (put == 0) return ENOSPC;
-    done += static_cast<std::size_t>(put);
-  }
-  return 0;
-}
-
-// Writes, flushes to disk and closes the new file; 0 or the first errno value.
-int writeAndClose(int descriptor, const unsigned char* bytes, std::size_t size) {
-  int error = writeAll(descriptor, bytes, size);
-  if (error == 0 && fsync(descriptor) != 0) error = errno;
-  if (close(descriptor) != 0 && error == 0) error = errno;
-  return error;
-}
-
 }  // namespace
 
 ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
@@ -74,16 +53,40 @@ std::string describeReadFailure(ReadResult result, const std::string& path) {
   return path;
 }
 
-int writeWholeFile(const std::string& path, const unsigned char* bytes, std::size_t size) {
+int createTemporary(const std::string& path, TemporaryFile& file) {
   // The process id keeps the name apart from any other unpacker's; every file of one run has
   // its own output name, so no two threads share a temporary.
-  const std::string temporary = path + ".tmp" + std::to_string(getpid());
-  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (descriptor < 0) return errno;
-  int error = writeAndClose(descriptor, bytes, size);
-  if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) unlink(temporary.c_str());
+  file.name = path + ".tmp" + std::to_string(getpid());
+  file.descriptor = open(file.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  return file.descriptor < 0 ? errno : 0;
+}
+
+int writeAt(int descriptor, const unsigned char* bytes, std::size_t size, std::uint64_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t put = pwrite(descriptor, bytes + done, size - done, static_cast<off_t>(offset + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    if (put == 0) return ENOSPC;
+    done += static_cast<std::size_t>(put);
+  }
+  return 0;
+}
+
+int commitTemporary(TemporaryFile& file, const std::string& path, std::uint64_t size) {
+  int error = 0;
+  if (ftruncate(file.descriptor, static_cast<off_t>(size)) != 0 || fsync(file.descriptor) != 0) error = errno;
+  if (close(file.descriptor) != 0 && error == 0) error = errno;
+  file.descriptor = -1;
+  if (error == 0 && rename(file.name.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) unlink(file.name.c_str());
   return error;
+}
+
+void discardTemporary(TemporaryFile& file) {
+  close(file.descriptor);
+  file.descriptor = -1;
+  unlink(file.name.c_str());
 }
 
 }  // namespace unpacker

@@ -2,6 +2,7 @@
 // Whole-file reading and writing for the unpacker, with sizes checked against the 32-bit limits
 // of the memory source and the WAV header.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,27 @@ ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& by
 // What went wrong, as the start of a message: "Cannot open x.ogg", "x.ogg is not a regular file".
 std::string describeReadFailure(ReadResult result, const std::string& path);
 
-// Creates or replaces the file with exactly these bytes: they go to a temporary file in the same
-// directory, which is flushed to disk and then renamed over the target, so a full disk or a
-// crash never leaves a half-written file in place of the old one. Returns 0, or on failure the
-// errno value of the step that failed; the old file (if any) is then untouched and the
-// temporary removed.
-int writeWholeFile(const std::string& path, const unsigned char* bytes, std::size_t size);
+// A file is created or replaced through a temporary file in the same directory, which is written,
+// flushed to disk and then renamed over the target, so a full disk or a crash never leaves a
+// half-written file in place of the old one.
+struct TemporaryFile {
+  int descriptor;
+  std::string name;
+};
+
+// Creates the temporary for `path`; 0 or the errno value.
+int createTemporary(const std::string& path, TemporaryFile& file);
+
+// Writes all bytes at `offset`; 0 or the errno value (a write that takes nothing counts as a full
+// disk). Threads may write disjoint parts of one file at once.
+int writeAt(int descriptor, const unsigned char* bytes, std::size_t size, std::uint64_t offset);
+
+// Cuts the temporary to `size` bytes, flushes it to disk, closes it and renames it over `path`.
+// Returns 0, or on failure the errno value of the step that failed; the old file (if any) is
+// then untouched and the temporary removed.
+int commitTemporary(TemporaryFile& file, const std::string& path, std::uint64_t size);
+
+// Closes and removes the temporary, leaving any old file untouched.
+void discardTemporary(TemporaryFile& file);
 
 }  // namespace unpacker

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <new>
+#include <vector>
 
 #include "unpacker/wav_format.h"
 
@@ -28,12 +28,42 @@ long readPcm(OggVorbis_File& file, unsigned char* destination, std::uint32_t lim
   return 1;
 }
 
+// ov_read refuses a request smaller than one sample frame, so requests are whole frames.
+std::uint32_t wholeFrames(std::uint32_t bytes, const StreamLayout& layout) {
+  return bytes / layout.frameBytes * layout.frameBytes;
+}
+
 // Decodes the bytes that follow a segment's end, to compare with the next segment's start.
 void readProbe(OggVorbis_File& file, const StreamLayout& layout, SegmentResult& result) {
-  const std::uint32_t limit = kProbeBytes / layout.frameBytes * layout.frameBytes;
-  const long last = readPcm(file, result.probe.data(), limit, result.probeBytes, nullptr);
+  const long last = readPcm(file, result.probe.data(), wholeFrames(kProbeBytes, layout), result.probeBytes, nullptr);
   result.failed = last < 0;
   result.probeEnded = last == 0;
+}
+
+// Keeps the segment's first bytes, which the previous segment's probe must match.
+void keepHead(SegmentResult& result, const unsigned char* bytes, std::uint32_t size) {
+  const std::uint32_t taken = std::min(size, kProbeBytes - result.headBytes);
+  std::memcpy(result.head.data() + result.headBytes, bytes, taken);
+  result.headBytes += taken;
+}
+
+// Decodes up to `limit` bytes one chunk at a time, each written to the sink at `offset` plus the
+// bytes before it. Returns the last read's result, or 1 when the limit was reached or a write
+// failed (result.writeError says which).
+long decodeChunks(OggVorbis_File& file, const PcmSink& sink, const StreamLayout& layout, std::uint32_t offset,
+                  std::uint32_t limit, SegmentResult& result, std::atomic<std::uint64_t>* progress) {
+  std::vector<unsigned char> chunk(wholeFrames(kChunkBytes, layout));
+  while (result.bytes < limit) {
+    std::uint32_t got = 0;
+    const auto request = std::min(static_cast<std::uint32_t>(chunk.size()), limit - result.bytes);
+    const long last = readPcm(file, chunk.data(), request, got, progress);
+    keepHead(result, chunk.data(), got);
+    if (got > 0) result.writeError = sink.write(sink.target, chunk.data(), got, offset + result.bytes);
+    if (result.writeError != 0) return 1;
+    result.bytes += got;
+    if (last <= 0) return last;
+  }
+  return 1;
 }
 
 }  // namespace
@@ -71,33 +101,26 @@ OpenResult describeStream(OggDecoder& decoder, std::uint64_t maxCapacity, Stream
   return OpenResult::Ok;
 }
 
-WavImage allocateWavImage(const StreamLayout& layout) {
-  WavImage image{};
-  // Left uninitialised: every byte written out is decoded first, and untouched pages cost nothing.
-  image.bytes.reset(new (std::nothrow) unsigned char[kWavHeaderBytes + layout.capacity]);
-  image.capacity = layout.capacity;
-  if (image.bytes) writeWavHeader(image.bytes.get(), layout.channels, layout.sampleRate, layout.capacity);
-  return image;
-}
-
-SegmentPlan planSegments(const StreamLayout& layout, bool cleanStream, int workers) {
+SegmentPlan planSegments(const StreamLayout& layout, bool cleanStream, int parts) {
   SegmentPlan plan{};
   plan.count = 1;
   if (cleanStream && layout.streams == 1) {
-    const std::int64_t parts =
-        std::min<std::int64_t>({workers, kMaxSegments, layout.firstStreamSamples / kMinSegmentSamples});
-    plan.count = static_cast<int>(std::max<std::int64_t>(parts, 1));
+    const std::int64_t count =
+        std::min<std::int64_t>({parts, kMaxSegments, layout.firstStreamSamples / kMinSegmentSamples});
+    plan.count = static_cast<int>(std::max<std::int64_t>(count, 1));
   }
   for (int k = 0; k <= plan.count; ++k) plan.start[k] = layout.firstStreamSamples * k / plan.count;
   return plan;
 }
 
-void decodeSegment(OggDecoder& decoder, WavImage& image, const StreamLayout& layout, const SegmentPlan& plan, int index,
-                   SegmentResult& result, std::atomic<std::uint64_t>* progress) {
+void decodeSegment(OggDecoder& decoder, const PcmSink& sink, const StreamLayout& layout, const SegmentPlan& plan,
+                   int index, SegmentResult& result, std::atomic<std::uint64_t>* progress) {
   result.bytes = 0;
   result.failed = false;
+  result.writeError = 0;
   result.ended = false;
   result.probeEnded = false;
+  result.headBytes = 0;
   result.probeBytes = 0;
   const std::int64_t first = plan.start[index];
   if (first > 0 && ov_pcm_seek(&decoder.file, first) != 0) {
@@ -107,19 +130,21 @@ void decodeSegment(OggDecoder& decoder, WavImage& image, const StreamLayout& lay
   const bool last = index == plan.count - 1;
   const auto offset = static_cast<std::uint32_t>(first * layout.frameBytes);
   const auto limit =
-      last ? image.capacity - offset : static_cast<std::uint32_t>((plan.start[index + 1] - first) * layout.frameBytes);
-  const long end = readPcm(decoder.file, image.pcm() + offset, limit, result.bytes, progress);
+      last ? layout.capacity - offset : static_cast<std::uint32_t>((plan.start[index + 1] - first) * layout.frameBytes);
+  const long end = decodeChunks(decoder.file, sink, layout, offset, limit, result, progress);
+  if (result.writeError != 0) return;
   result.failed = end < 0;
   result.ended = end == 0;
   if (!last && end > 0) readProbe(decoder.file, layout, result);
 }
 
-bool joinSegments(WavImage& image, const StreamLayout& layout, const SegmentPlan& plan, const SegmentResult* results) {
+bool joinSegments(const StreamLayout& layout, const SegmentPlan& plan, const SegmentResult* results,
+                  std::uint32_t& fill) {
   std::uint32_t total = 0;
   for (int k = 0; k < plan.count; ++k) {
     const SegmentResult& segment = results[k];
     const auto expected = static_cast<std::uint32_t>((plan.start[k + 1] - plan.start[k]) * layout.frameBytes);
-    if (segment.failed || segment.bytes != expected) return false;
+    if (segment.failed || segment.writeError != 0 || segment.bytes != expected) return false;
     total += segment.bytes;
     if (k == plan.count - 1) {
       if (!segment.ended) return false;
@@ -128,20 +153,18 @@ bool joinSegments(WavImage& image, const StreamLayout& layout, const SegmentPlan
     const SegmentResult& next = results[k + 1];
     if (next.bytes < segment.probeBytes) return false;
     if (segment.probeEnded && next.bytes != segment.probeBytes) return false;
-    const unsigned char* nextStart = image.pcm() + plan.start[k + 1] * layout.frameBytes;
-    if (std::memcmp(segment.probe.data(), nextStart, segment.probeBytes) != 0) return false;
+    // The next segment holds at least probeBytes here, so its head has all of them.
+    if (std::memcmp(segment.probe.data(), next.head.data(), segment.probeBytes) != 0) return false;
   }
-  image.fill = total;
+  fill = total;
   return true;
 }
 
-void finishWavHeader(WavImage& image) {
-  unsigned char* header = image.bytes.get();
-  const std::uint32_t riff = 36 + image.fill;
-  for (int i = 0; i < 4; ++i) {
-    header[4 + i] = static_cast<unsigned char>(riff >> (8 * i));
-    header[40 + i] = static_cast<unsigned char>(image.fill >> (8 * i));
-  }
+bool failsBeforeAnySample(OggDecoder& decoder, const StreamLayout& layout) {
+  std::array<unsigned char, kProbeBytes> scratch;
+  std::uint32_t got = 0;
+  const long last = readPcm(decoder.file, scratch.data(), wholeFrames(kProbeBytes, layout), got, nullptr);
+  return last < 0 && got == 0;
 }
 
 }  // namespace unpacker

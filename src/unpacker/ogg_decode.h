@@ -1,12 +1,12 @@
 #pragma once
-// Decoding one Ogg Vorbis file, held in memory, into a WAV image: the 44-byte header followed by
-// room for the first bitstream's samples plus a margin of 10000 samples, as 16-bit signed
-// little-endian PCM. A long single-stream file can be decoded in segments by several threads;
-// joinSegments proves the joined result equals one sequential pass or asks for that pass.
+// Decoding one Ogg Vorbis file, held in memory, into 16-bit signed little-endian PCM for a WAV
+// file: room for the first bitstream's samples plus a margin of 10000 samples. The PCM goes out
+// in chunks small enough to stay in the processor's cache, each to its final place in the output.
+// A long single-stream file can be decoded in segments by several threads; joinSegments proves
+// the joined result equals one sequential pass or asks for that pass.
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <memory>
 
 #include "unpacker/memory_source.h"
 
@@ -17,6 +17,8 @@ inline constexpr int kMaxSegments = 16;
 inline constexpr std::uint32_t kProbeBytes = 4096;
 // Samples a segment must hold at least, so that opening and seeking stay a small share of its work.
 inline constexpr std::int64_t kMinSegmentSamples = 1 << 18;
+// PCM decoded before it is handed to the output (rounded down to whole sample frames).
+inline constexpr std::uint32_t kChunkBytes = 1u << 16;
 
 // A libvorbisfile decoder over a memory source. It stays in place while open, because
 // libvorbisfile keeps the address of the source.
@@ -51,11 +53,11 @@ struct StreamLayout {
   std::uint32_t capacity;    // D: PCM bytes the buffer holds
 };
 
-struct WavImage {
-  std::unique_ptr<unsigned char[]> bytes;  // header + capacity bytes
-  std::uint32_t capacity;
-  std::uint32_t fill;
-  unsigned char* pcm() const { return bytes.get() + 44; }
+// Where decoded PCM goes: `write` stores bytes at an offset into the PCM data and returns 0 or
+// an errno value. Segments on different threads write through one sink at disjoint offsets.
+struct PcmSink {
+  void* target;
+  int (*write)(void* target, const unsigned char* bytes, std::uint32_t size, std::uint32_t pcmOffset);
 };
 
 struct SegmentPlan {
@@ -67,9 +69,12 @@ struct SegmentPlan {
 struct SegmentResult {
   std::uint32_t bytes;  // PCM bytes written at the segment's offset
   bool failed;          // the seek or a read reported an error
+  int writeError;       // the sink's errno value when a write failed (decoding then stopped), else 0
   bool ended;           // the stream ended before the segment's limit
   bool probeEnded;      // the stream ended inside the probe
+  std::uint32_t headBytes;
   std::uint32_t probeBytes;
+  std::array<unsigned char, kProbeBytes> head;   // the segment's first bytes
   std::array<unsigned char, kProbeBytes> probe;  // what follows the segment's end in the stream
 };
 
@@ -79,21 +84,20 @@ OpenResult openDecoder(OggDecoder& decoder, const unsigned char* bytes, std::int
 // Reads the stream information; a capacity above maxCapacity is refused as TooLong.
 OpenResult describeStream(OggDecoder& decoder, std::uint64_t maxCapacity, StreamLayout& layout);
 
-// The header with data bytes = capacity; fill 0.
-WavImage allocateWavImage(const StreamLayout& layout);
+// Up to `parts` equal parts for a long, clean single stream (see scanPages); otherwise one.
+SegmentPlan planSegments(const StreamLayout& layout, bool cleanStream, int parts);
 
-// Up to `workers` equal parts for a long, clean single stream (see scanPages); otherwise one.
-SegmentPlan planSegments(const StreamLayout& layout, bool cleanStream, int workers);
-
-// Decodes segment `index` of the plan into the image; progress (may be null) grows by every read.
-void decodeSegment(OggDecoder& decoder, WavImage& image, const StreamLayout& layout, const SegmentPlan& plan, int index,
-                   SegmentResult& result, std::atomic<std::uint64_t>* progress);
+// Decodes segment `index` of the plan into the sink; progress (may be null) grows by every read.
+void decodeSegment(OggDecoder& decoder, const PcmSink& sink, const StreamLayout& layout, const SegmentPlan& plan,
+                   int index, SegmentResult& result, std::atomic<std::uint64_t>* progress);
 
 // True when the segments continue one another exactly and the last one ends where the stream
-// says it ends; then image.fill is their sum.
-bool joinSegments(WavImage& image, const StreamLayout& layout, const SegmentPlan& plan, const SegmentResult* results);
+// says it ends; then `fill` is their sum.
+bool joinSegments(const StreamLayout& layout, const SegmentPlan& plan, const SegmentResult* results,
+                  std::uint32_t& fill);
 
-// Sets the header's data and RIFF lengths from image.fill.
-void finishWavHeader(WavImage& image);
+// Whether decoding from the decoder's position reports an error before giving any sample (it
+// reads at most kProbeBytes).
+bool failsBeforeAnySample(OggDecoder& decoder, const StreamLayout& layout);
 
 }  // namespace unpacker

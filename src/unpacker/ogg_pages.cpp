@@ -71,7 +71,6 @@ PageSummary scanPages(const unsigned char* bytes, std::size_t size) {
     const std::int64_t granule = readLe64(page + 6);
     if (offset == 0) serial = readLe32(page + 14);
     summary.clean = summary.clean && readLe32(page + 14) == serial && readLe32(page + 18) == nextSequence &&
-                    readLe32(page + kChecksumOffset) == pageChecksum(page, length) &&
                     (granule == kNoGranule || granule >= lastGranule);
     if (granule != kNoGranule) lastGranule = granule;
     ++nextSequence;
@@ -81,6 +80,16 @@ PageSummary scanPages(const unsigned char* bytes, std::size_t size) {
   summary.complete = size > 0 && (lastFlags & kEndOfStream) != 0;
   summary.clean = summary.clean && summary.complete;
   return summary;
+}
+
+bool pageChecksumsMatch(const unsigned char* bytes, std::size_t size) {
+  for (std::size_t offset = 0; offset < size;) {
+    const unsigned char* page = bytes + offset;
+    const std::size_t length = pageLength(page, size - offset);
+    if (length == 0 || readLe32(page + kChecksumOffset) != pageChecksum(page, length)) return false;
+    offset += length;
+  }
+  return true;
 }
 
 }  // namespace unpacker

@@ -9,10 +9,14 @@ namespace unpacker {
 
 struct PageSummary {
   bool complete;  // whole pages only, and the last one closes its stream
-  bool clean;     // complete, one stream, every checksum right, pages numbered without a gap,
-                  // granule positions never going back
+  bool clean;     // complete, one stream, pages numbered without a gap, granule positions never
+                  // going back (checksums are a separate, slower look: pageChecksumsMatch)
 };
 
 PageSummary scanPages(const unsigned char* bytes, std::size_t size);
+
+// Whether the bytes are whole pages whose checksums are all right. Decoding checks them too, so
+// only a file that is going to be split needs this.
+bool pageChecksumsMatch(const unsigned char* bytes, std::size_t size);
 
 }  // namespace unpacker

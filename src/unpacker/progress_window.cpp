@@ -25,34 +25,34 @@ bool hasDisplay() {
 }
 
 // SDL falls back to drivers that show nothing when it finds no display.
-bool isRealVideoDriver() {
-  const char* driver = SDL_GetCurrentVideoDriver();
+bool isRealVideoDriver(ProgressWindow& progress) {
+  const char* driver = progress.sdl.SDL_GetCurrentVideoDriver();
   return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 void drawText(ProgressWindow& progress, const char* text, int x, int y) {
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(progress.font, text, kBlack);
+  SDL_Surface* surface = progress.sdl.TTF_RenderUTF8_Blended(progress.font, text, kBlack);
   if (surface == nullptr) return;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(progress.renderer, surface);
+  SDL_Texture* texture = progress.sdl.SDL_CreateTextureFromSurface(progress.renderer, surface);
   if (texture != nullptr) {
     const SDL_Rect place{x, y, surface->w, surface->h};
-    SDL_RenderCopy(progress.renderer, texture, nullptr, &place);
-    SDL_DestroyTexture(texture);
+    progress.sdl.SDL_RenderCopy(progress.renderer, texture, nullptr, &place);
+    progress.sdl.SDL_DestroyTexture(texture);
   }
-  SDL_FreeSurface(surface);
+  progress.sdl.SDL_FreeSurface(surface);
 }
 
-void fillRect(SDL_Renderer* renderer, int x, int y, int w, int h, Uint8 shade) {
+void fillRect(ProgressWindow& progress, int x, int y, int w, int h, Uint8 shade) {
   const SDL_Rect rect{x, y, w, h};
-  SDL_SetRenderDrawColor(renderer, shade, shade, shade, 255);
-  SDL_RenderFillRect(renderer, &rect);
+  progress.sdl.SDL_SetRenderDrawColor(progress.renderer, shade, shade, shade, 255);
+  progress.sdl.SDL_RenderFillRect(progress.renderer, &rect);
 }
 
 void drawWindow(ProgressWindow& progress, ProgressBoard& board) {
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(progress.renderer, &width, &height);
-  fillRect(progress.renderer, 0, 0, width, height, 255);
+  progress.sdl.SDL_GetRendererOutputSize(progress.renderer, &width, &height);
+  fillRect(progress, 0, 0, width, height, 255);
   drawText(progress, "Decoding OGG files to WAV format,", 20, 20);
   drawText(progress, "this will take a minute...", 20, 40);
   int row = 0;
@@ -61,7 +61,7 @@ void drawWindow(ProgressWindow& progress, ProgressBoard& board) {
     if (file.state.load() != FileState::Decoding || file.total.load() == 0) continue;
     showProgress(progress, row++, file.done.load(), file.total.load());
   }
-  SDL_RenderPresent(progress.renderer);
+  progress.sdl.SDL_RenderPresent(progress.renderer);
 }
 
 bool isCloseEvent(const SDL_Event& event) {
@@ -69,8 +69,8 @@ bool isCloseEvent(const SDL_Event& event) {
 }
 
 void destroyWindow(ProgressWindow& progress) {
-  if (progress.renderer != nullptr) SDL_DestroyRenderer(progress.renderer);
-  if (progress.window != nullptr) SDL_DestroyWindow(progress.window);
+  if (progress.renderer != nullptr) progress.sdl.SDL_DestroyRenderer(progress.renderer);
+  if (progress.window != nullptr) progress.sdl.SDL_DestroyWindow(progress.window);
   progress.renderer = nullptr;
   progress.window = nullptr;
 }
@@ -79,7 +79,8 @@ void showNotices(ProgressWindow& progress, const std::vector<Notice>& notices) {
   for (const Notice& notice : notices) {
     printNotice(notice);
     if (notice.kind == NoticeKind::Finished) continue;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, notice.caption.c_str(), notice.text.c_str(), progress.window);
+    progress.sdl.SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, notice.caption.c_str(), notice.text.c_str(),
+                                          progress.window);
   }
 }
 
@@ -87,19 +88,24 @@ void showNotices(ProgressWindow& progress, const std::vector<Notice>& notices) {
 
 bool openProgressWindow(ProgressWindow& progress) {
   progress = ProgressWindow{};
-  if (!hasDisplay() || SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-  if (!isRealVideoDriver() || TTF_Init() != 0) {
-    SDL_Quit();
+  if (!hasDisplay()) return false;
+  if (!loadSdlLibrary(progress.sdl)) {
+    std::fputs("No progress window (SDL2 or SDL2_ttf cannot be loaded); progress goes to stderr\n", stderr);
     return false;
   }
-  progress.font = TTF_OpenFont(kFontPath, kFontPoints);
-  if (progress.font != nullptr) {
-    progress.window = SDL_CreateWindow("Ogg Decoding", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
-                                       kHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (progress.sdl.SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  if (!isRealVideoDriver(progress) || progress.sdl.TTF_Init() != 0) {
+    progress.sdl.SDL_Quit();
+    return false;
   }
-  if (progress.window != nullptr) progress.renderer = SDL_CreateRenderer(progress.window, -1, 0);
+  progress.font = progress.sdl.TTF_OpenFont(kFontPath, kFontPoints);
+  if (progress.font != nullptr) {
+    progress.window = progress.sdl.SDL_CreateWindow("Ogg Decoding", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                                    kWidth, kHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  }
+  if (progress.window != nullptr) progress.renderer = progress.sdl.SDL_CreateRenderer(progress.window, -1, 0);
   if (progress.renderer == nullptr) {
-    std::fprintf(stderr, "No progress window (%s); progress goes to stderr\n", SDL_GetError());
+    std::fprintf(stderr, "No progress window (%s); progress goes to stderr\n", progress.sdl.SDL_GetError());
     closeProgressWindow(progress);
     return false;
   }
@@ -108,21 +114,21 @@ bool openProgressWindow(ProgressWindow& progress) {
 
 void closeProgressWindow(ProgressWindow& progress) {
   destroyWindow(progress);
-  if (progress.font != nullptr) TTF_CloseFont(progress.font);
+  if (progress.font != nullptr) progress.sdl.TTF_CloseFont(progress.font);
   progress.font = nullptr;
-  TTF_Quit();
-  SDL_Quit();
+  progress.sdl.TTF_Quit();
+  progress.sdl.SDL_Quit();
 }
 
 void showProgress(ProgressWindow& progress, int row, std::uint64_t done, std::uint64_t total) {
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(progress.renderer, &width, &height);
+  progress.sdl.SDL_GetRendererOutputSize(progress.renderer, &width, &height);
   const double share = total == 0 ? 0.0 : static_cast<double>(done) / static_cast<double>(total);
   const int filled = static_cast<int>(share * width);
   const int top = row * kRowHeight + kFirstRowTop;
-  fillRect(progress.renderer, 0, top, filled, kRowHeight, 192);
-  fillRect(progress.renderer, filled, top, width - filled, kRowHeight, 255);
+  fillRect(progress, 0, top, filled, kRowHeight, 192);
+  fillRect(progress, filled, top, width - filled, kRowHeight, 255);
   char text[80];
   std::snprintf(text, sizeof text, "%s : %lu / %lu", "to wav", static_cast<unsigned long>(done),
                 static_cast<unsigned long>(total));
@@ -132,7 +138,7 @@ void showProgress(ProgressWindow& progress, int row, std::uint64_t done, std::ui
 void refreshWindow(ProgressWindow& progress, ProgressBoard& board) {
   showNotices(progress, takeNotices(board, kRefreshWait));
   SDL_Event event;
-  while (progress.window != nullptr && SDL_PollEvent(&event)) {
+  while (progress.window != nullptr && progress.sdl.SDL_PollEvent(&event)) {
     if (isCloseEvent(event)) destroyWindow(progress);
   }
   if (progress.window != nullptr) drawWindow(progress, board);

@@ -1,22 +1,22 @@
 #pragma once
 // The small "Ogg Decoding" window: two lines of text and a progress row per file being decoded.
 // Closing it does not stop the work; the messages still go to stderr.
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <cstdint>
 
 #include "unpacker/progress_board.h"
+#include "unpacker/sdl_library.h"
 
 namespace unpacker {
 
 struct ProgressWindow {
+  SdlLibrary sdl;
   SDL_Window* window;
   SDL_Renderer* renderer;
   TTF_Font* font;
 };
 
 // False (and nothing left open) when there is no real display, or SDL, the renderer or the
-// font cannot be set up: the caller then reports progress on stderr.
+// font cannot be loaded or set up: the caller then reports progress on stderr.
 bool openProgressWindow(ProgressWindow& progress);
 void closeProgressWindow(ProgressWindow& progress);
 

@@ -1,11 +1,13 @@
-// Decoding from memory: the WAV header, the buffer size, and segmented decoding across threads
-// giving exactly the bytes of one sequential pass.
+// Decoding from memory: the WAV header, the buffer size, segmented decoding across threads
+// giving exactly the bytes of one sequential pass, and when a file is split at all.
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "unpacker/decode_file.h"
 #include "unpacker/ogg_decode.h"
 #include "unpacker/ogg_pages.h"
 #include "unpacker/unpack_fixture.h"
@@ -16,10 +18,23 @@ namespace {
 using namespace unpack_test;
 using unpacker::OggDecoder;
 using unpacker::OpenResult;
+using unpacker::PcmSink;
 using unpacker::SegmentPlan;
 using unpacker::SegmentResult;
 using unpacker::StreamLayout;
-using unpacker::WavImage;
+
+// PCM collected in memory at the offsets the decoder gives; writes from `failAt` on fail.
+struct MemoryPcm {
+  std::vector<unsigned char> bytes;
+  std::uint32_t failAt = ~0u;
+};
+
+int writeToMemory(void* target, const unsigned char* bytes, std::uint32_t size, std::uint32_t offset) {
+  MemoryPcm& pcm = *static_cast<MemoryPcm*>(target);
+  if (offset + size > pcm.failAt || offset + size > pcm.bytes.size()) return ENOSPC;
+  std::memcpy(pcm.bytes.data() + offset, bytes, size);
+  return 0;
+}
 
 TEST(unpackWavHeader, HoldsEveryFieldLittleEndian) {
   std::array<unsigned char, 44> header{};
@@ -41,15 +56,16 @@ TEST(unpackWavHeader, HoldsEveryFieldLittleEndian) {
 
 class unpackSegments : public UnpackTest {
  protected:
-  // Decodes the file with the given plan, every segment on its own thread and decoder.
-  WavImage decode(const std::vector<unsigned char>& ogg, int workers, bool& joined, SegmentPlan& plan) {
+  // Decodes the file in up to `parts` segments (planned into `plan`), every segment on its own
+  // thread and decoder; returns the joined PCM (a single segment's as it is).
+  std::vector<unsigned char> decode(const std::vector<unsigned char>& ogg, int parts, bool& joined) {
     OggDecoder decoder;
     EXPECT_EQ(unpacker::openDecoder(decoder, ogg.data(), static_cast<std::int32_t>(ogg.size())), OpenResult::Ok);
     EXPECT_EQ(unpacker::describeStream(decoder, ~0ull, layout), OpenResult::Ok);
-    WavImage image = unpacker::allocateWavImage(layout);
+    MemoryPcm pcm{std::vector<unsigned char>(layout.capacity)};
     const unpacker::PageSummary pages = unpacker::scanPages(ogg.data(), ogg.size());
-    EXPECT_TRUE(pages.clean);
-    plan = unpacker::planSegments(layout, pages.clean, workers);
+    EXPECT_TRUE(pages.clean && unpacker::pageChecksumsMatch(ogg.data(), ogg.size()));
+    plan = unpacker::planSegments(layout, pages.clean, parts);
     results.assign(plan.count, SegmentResult{});
     {
       std::vector<std::jthread> threads;
@@ -57,15 +73,21 @@ class unpackSegments : public UnpackTest {
         threads.emplace_back([&, k] {
           OggDecoder own;
           ASSERT_EQ(unpacker::openDecoder(own, ogg.data(), static_cast<std::int32_t>(ogg.size())), OpenResult::Ok);
-          unpacker::decodeSegment(own, image, layout, plan, k, results[k], nullptr);
+          unpacker::decodeSegment(own, PcmSink{&pcm, writeToMemory}, layout, plan, k, results[k], nullptr);
         });
       }
     }
-    joined = unpacker::joinSegments(image, layout, plan, results.data());
-    if (plan.count == 1) image.fill = results[0].bytes;
-    return image;
+    std::uint32_t fill = results[0].bytes;
+    joined = unpacker::joinSegments(layout, plan, results.data(), fill);
+    pcm.bytes.resize(fill);
+    return pcm.bytes;
+  }
+  bool join() {
+    std::uint32_t fill = 0;
+    return unpacker::joinSegments(layout, plan, results.data(), fill);
   }
   StreamLayout layout{};
+  SegmentPlan plan{};
   std::vector<SegmentResult> results;
 };
 
@@ -74,19 +96,15 @@ TEST_F(unpackSegments, EqualsSequentialDecodeByteForByte) {
   makeOgg(path, Tone{"oggenc", 2, 44100, 20.0});
   const std::vector<unsigned char> ogg = readBytes(path);
   bool joined = false;
-  SegmentPlan plan{};
-  const WavImage sequential = decode(ogg, 1, joined, plan);
+  const std::vector<unsigned char> sequential = decode(ogg, 1, joined);
   ASSERT_EQ(plan.count, 1);
-  const WavImage parallel = decode(ogg, 3, joined, plan);
+  const std::vector<unsigned char> parallel = decode(ogg, 3, joined);
   ASSERT_EQ(plan.count, 3);
   EXPECT_TRUE(joined) << "the segments should continue one another without a fallback";
-  ASSERT_EQ(parallel.fill, sequential.fill);
-  EXPECT_EQ(std::memcmp(parallel.pcm(), sequential.pcm(), sequential.fill), 0);
-  EXPECT_EQ(sequential.fill, layout.firstStreamSamples * layout.frameBytes);
-  EXPECT_EQ(sequential.capacity, (layout.firstStreamSamples + 10000) * 4);
-  const std::vector<unsigned char> reference = referencePcm(path);
-  ASSERT_EQ(reference.size(), sequential.fill);
-  EXPECT_EQ(std::memcmp(reference.data(), sequential.pcm(), reference.size()), 0);
+  EXPECT_TRUE(parallel == sequential);
+  EXPECT_EQ(sequential.size(), layout.firstStreamSamples * layout.frameBytes);
+  EXPECT_EQ(layout.capacity, (layout.firstStreamSamples + 10000) * 4);
+  EXPECT_TRUE(referencePcm(path) == sequential) << "PCM differs from oggdec's";
 }
 
 TEST_F(unpackSegments, JoinRefusesSegmentsThatDoNotContinueEachOther) {
@@ -94,23 +112,43 @@ TEST_F(unpackSegments, JoinRefusesSegmentsThatDoNotContinueEachOther) {
   makeOgg(path, Tone{"sox", 1, 22050, 30.0});
   const std::vector<unsigned char> ogg = readBytes(path);
   bool joined = false;
-  SegmentPlan plan{};
-  WavImage image = decode(ogg, 2, joined, plan);
+  decode(ogg, 2, joined);
   ASSERT_EQ(plan.count, 2);
   ASSERT_TRUE(joined);
-  unsigned char& secondStart = image.pcm()[plan.start[1] * layout.frameBytes];
-  secondStart ^= 1;
-  EXPECT_FALSE(unpacker::joinSegments(image, layout, plan, results.data()));
-  secondStart ^= 1;
-  EXPECT_TRUE(unpacker::joinSegments(image, layout, plan, results.data()));
+  results[1].head[0] ^= 1;
+  EXPECT_FALSE(join());
+  results[1].head[0] ^= 1;
+  EXPECT_TRUE(join());
   results[1].failed = true;
-  EXPECT_FALSE(unpacker::joinSegments(image, layout, plan, results.data()));
+  EXPECT_FALSE(join());
   results[1].failed = false;
+  results[0].writeError = ENOSPC;
+  EXPECT_FALSE(join());
+  results[0].writeError = 0;
   results[1].ended = false;  // cut at the buffer's end instead of ending where the stream says
-  EXPECT_FALSE(unpacker::joinSegments(image, layout, plan, results.data()));
+  EXPECT_FALSE(join());
   results[1].ended = true;
   results[0].bytes -= layout.frameBytes;
-  EXPECT_FALSE(unpacker::joinSegments(image, layout, plan, results.data()));
+  EXPECT_FALSE(join());
+}
+
+// A failed write stops the segment: what it reports written is exactly what the sink took.
+TEST_F(unpackSegments, FailedWriteStopsTheSegment) {
+  makeOgg(dir / "a.ogg", Tone{"sox", 2, 44100, 3.0});
+  const std::vector<unsigned char> ogg = readBytes(dir / "a.ogg");
+  OggDecoder decoder;
+  ASSERT_EQ(unpacker::openDecoder(decoder, ogg.data(), static_cast<std::int32_t>(ogg.size())), OpenResult::Ok);
+  ASSERT_EQ(unpacker::describeStream(decoder, ~0ull, layout), OpenResult::Ok);
+  MemoryPcm pcm{std::vector<unsigned char>(layout.capacity), 200000};
+  SegmentResult result{};
+  std::atomic<std::uint64_t> progress{0};
+  unpacker::decodeSegment(decoder, PcmSink{&pcm, writeToMemory}, layout, SegmentPlan{1, {}}, 0, result, &progress);
+  EXPECT_EQ(result.writeError, ENOSPC);
+  EXPECT_LE(result.bytes, 200000u);
+  EXPECT_GT(result.bytes, 200000u - unpacker::kChunkBytes);
+  EXPECT_LT(progress.load(), layout.capacity) << "decoding should stop at the failed write";
+  const std::vector<unsigned char> reference = referencePcm(dir / "a.ogg");
+  EXPECT_EQ(std::memcmp(pcm.bytes.data(), reference.data(), result.bytes), 0);
 }
 
 // Only a clean single stream is split; every kind of damage or chaining is decoded in one pass.
@@ -123,14 +161,17 @@ TEST_F(unpackSegments, PageScanTellsCleanStreamsFromDamagedOnes) {
   EXPECT_TRUE(scan(good).complete);
   EXPECT_TRUE(scan(good).clean);
 
+  EXPECT_TRUE(unpacker::pageChecksumsMatch(good.data(), good.size()));
+
   std::vector<unsigned char> cut(good.begin(), good.end() - 100);
   EXPECT_FALSE(scan(cut).complete);
   EXPECT_FALSE(scan(cut).clean);
+  EXPECT_FALSE(unpacker::pageChecksumsMatch(cut.data(), cut.size()));
 
   std::vector<unsigned char> flipped = good;
   flipped[flipped.size() / 2] ^= 0x10;
   EXPECT_TRUE(scan(flipped).complete);
-  EXPECT_FALSE(scan(flipped).clean);
+  EXPECT_FALSE(unpacker::pageChecksumsMatch(flipped.data(), flipped.size()));
 
   std::vector<unsigned char> chained = good;
   chained.insert(chained.end(), good.begin(), good.end());
@@ -146,6 +187,28 @@ TEST_F(unpackSegments, SampleCountBeyondTheLimitIsRefusedBeforeAllocating) {
   EXPECT_EQ(unpacker::describeStream(decoder, 44100 * 4, layout), OpenResult::TooLong);
   EXPECT_EQ(unpacker::describeStream(decoder, (44100 + 10000) * 4, layout), OpenResult::Ok);
   EXPECT_EQ(layout.capacity, (44100 + 10000) * 4u);
+}
+
+struct PartsCase {
+  std::uint64_t fileBytes;
+  std::uint64_t unstartedBytes;
+  int workers;
+  int parts;
+};
+
+// Whole files while the rest of the list keeps the threads busy; the last ones shared out.
+TEST(unpackWantedParts, SplitsOnlyTowardsTheEndOfTheList) {
+  const PartsCase cases[] = {
+      {100, 1200, 2, 1},  // a dozen equal files: the first stays whole
+      {100, 200, 2, 1},   // the last but one
+      {100, 100, 2, 2},   // the last is shared by both threads
+      {900, 1000, 2, 2},  // one long file among short ones
+      {300, 400, 4, 3},  {100, 100, 1, 1}, {0, 0, 2, 1}, {100, 0, 2, 1},
+  };
+  for (const PartsCase& c : cases) {
+    EXPECT_EQ(unpacker::wantedParts(c.fileBytes, c.unstartedBytes, c.workers), c.parts)
+        << c.fileBytes << " of " << c.unstartedBytes << " on " << c.workers;
+  }
 }
 
 TEST(unpackDecodeLimits, TextIsNotVorbis) {

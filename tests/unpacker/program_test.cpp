@@ -45,9 +45,14 @@ struct EncodedFile {
 
 // Long enough files are split across threads; the odd names check the output name rule.
 const EncodedFile kEncoded[] = {
-    {"a.ogg", "a.wav", {"oggenc", 1, 22050, 0.5}},  {"Sounds/B.OGG", "Sounds/B.wav", {"oggenc", 2, 44100, 4.0}},
-    {"c.Ogg", "c.wav", {"oggenc", 2, 22050, 3.0}},  {"music.ogg.bak", "music.ogg.bak.wav", {"sox", 1, 44100, 4.0}},
-    {"noext", "noext.wav", {"sox", 2, 22050, 0.5}}, {"long.ogg", "long.wav", {"sox", 2, 44100, 15.0}},
+    {"a.ogg", "a.wav", {"oggenc", 1, 22050, 0.5}},
+    {"Sounds/B.OGG", "Sounds/B.wav", {"oggenc", 2, 44100, 4.0}},
+    {"c.Ogg", "c.wav", {"oggenc", 2, 22050, 3.0}},
+    {"music.ogg.bak", "music.ogg.bak.wav", {"sox", 1, 44100, 4.0}},
+    {"noext", "noext.wav", {"sox", 2, 22050, 0.5}},
+    {"long.ogg", "long.wav", {"sox", 2, 44100, 15.0}},
+    // Six-byte sample frames do not divide the decoder's chunk size.
+    {"three.ogg", "three.wav", {"sox", 3, 22050, 4.0}},
 };
 
 TEST_F(unpackProgram, WavDataEqualsOggdecForEveryEncoderAndFormat) {

@@ -27,23 +27,38 @@ std::vector<std::string> strayFiles(const fs::path& dir, const std::vector<std::
   return stray;
 }
 
+// Writes the file the way the program writes a WAV file, keeping the first `kept` bytes.
+int writeThrough(const fs::path& path, const std::vector<unsigned char>& bytes, std::size_t kept) {
+  unpacker::TemporaryFile file{};
+  int error = unpacker::createTemporary(path.string(), file);
+  if (error != 0) return error;
+  error = unpacker::writeAt(file.descriptor, bytes.data(), bytes.size(), 0);
+  if (error != 0) {
+    unpacker::discardTemporary(file);
+    return error;
+  }
+  return unpacker::commitTemporary(file, path.string(), kept);
+}
+
 class unpackSafeWrite : public UnpackTest {};
 
 TEST_F(unpackSafeWrite, WriteReplacesTheWholeFile) {
   const std::vector<unsigned char> longer(5000, 'L'), shorter = {'s', 'h', 'o', 'r', 't'};
-  const std::string path = (dir / "x.wav").string();
-  ASSERT_EQ(unpacker::writeWholeFile(path, longer.data(), longer.size()), 0);
-  ASSERT_EQ(unpacker::writeWholeFile(path, shorter.data(), shorter.size()), 0);
-  EXPECT_EQ(readBytes(path), shorter);
+  ASSERT_EQ(writeThrough(dir / "x.wav", longer, longer.size()), 0);
+  ASSERT_EQ(writeThrough(dir / "x.wav", shorter, shorter.size()), 0);
+  EXPECT_EQ(readBytes(dir / "x.wav"), shorter);
+  // Bytes written past the committed size (a fallback pass ending earlier) are cut off.
+  ASSERT_EQ(writeThrough(dir / "x.wav", longer, 3), 0);
+  EXPECT_EQ(readBytes(dir / "x.wav"), std::vector<unsigned char>(3, 'L'));
   EXPECT_EQ(strayFiles(dir, {"x.wav"}), std::vector<std::string>{});
 }
 
 TEST_F(unpackSafeWrite, FailedWriteGivesTheReasonAndKeepsTheOldFile) {
   const std::vector<unsigned char> bytes = {'n', 'e', 'w'};
   fs::create_directories(dir / "taken.wav" / "inside");  // a non-empty directory cannot be replaced
-  EXPECT_NE(unpacker::writeWholeFile((dir / "taken.wav").string(), bytes.data(), bytes.size()), 0);
+  EXPECT_NE(writeThrough(dir / "taken.wav", bytes, bytes.size()), 0);
   EXPECT_TRUE(fs::is_directory(dir / "taken.wav" / "inside"));
-  EXPECT_EQ(unpacker::writeWholeFile((dir / "no" / "such" / "dir.wav").string(), bytes.data(), bytes.size()), ENOENT);
+  EXPECT_EQ(writeThrough(dir / "no" / "such" / "dir.wav", bytes, bytes.size()), ENOENT);
   EXPECT_EQ(strayFiles(dir, {"taken.wav"}), std::vector<std::string>{});
 }
 

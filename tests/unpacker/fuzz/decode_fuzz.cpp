@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "unpacker/ogg_decode.h"
 #include "unpacker/ogg_pages.h"
@@ -14,15 +15,29 @@ namespace {
 // Keeps forged sample counts from asking for more memory than the fuzzer allows.
 constexpr std::uint64_t kFuzzCapacity = 16u << 20;
 
-bool decodeWith(const std::uint8_t* data, std::int32_t size, unpacker::WavImage& image,
-                const unpacker::StreamLayout& layout, const unpacker::SegmentPlan& plan,
-                unpacker::SegmentResult* results) {
+// The decoded PCM, at the offsets the decoder gives (every offset must lie inside the buffer).
+struct Pcm {
+  std::vector<unsigned char> bytes;
+  std::uint32_t fill;
+};
+
+int writeToPcm(void* target, const unsigned char* bytes, std::uint32_t size, std::uint32_t offset) {
+  Pcm& pcm = *static_cast<Pcm*>(target);
+  if (std::uint64_t{offset} + size > pcm.bytes.size()) std::abort();
+  std::memcpy(pcm.bytes.data() + offset, bytes, size);
+  return 0;
+}
+
+bool decodeWith(const std::uint8_t* data, std::int32_t size, Pcm& pcm, const unpacker::StreamLayout& layout,
+                const unpacker::SegmentPlan& plan, unpacker::SegmentResult* results) {
+  pcm.bytes.assign(layout.capacity, 0);
   for (int k = 0; k < plan.count; ++k) {
     unpacker::OggDecoder decoder;
     if (unpacker::openDecoder(decoder, data, size) != unpacker::OpenResult::Ok) std::abort();
-    unpacker::decodeSegment(decoder, image, layout, plan, k, results[k], nullptr);
+    unpacker::decodeSegment(decoder, unpacker::PcmSink{&pcm, writeToPcm}, layout, plan, k, results[k], nullptr);
   }
-  return plan.count == 1 || unpacker::joinSegments(image, layout, plan, results);
+  pcm.fill = results[0].bytes;
+  return plan.count == 1 || unpacker::joinSegments(layout, plan, results, pcm.fill);
 }
 
 }  // namespace
@@ -40,21 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (unpacker::openDecoder(decoder, data, size32) != unpacker::OpenResult::Ok) return 0;
     if (unpacker::describeStream(decoder, kFuzzCapacity, layout) != unpacker::OpenResult::Ok) return 0;
   }
-  unpacker::WavImage sequential = unpacker::allocateWavImage(layout);
+  Pcm sequential{};
   unpacker::SegmentResult whole[1];
   decodeWith(data, size32, sequential, layout, unpacker::planSegments(layout, pages.clean, 1), whole);
-  sequential.fill = whole[0].bytes;
-  unpacker::finishWavHeader(sequential);
   if (layout.streams != 1 || layout.firstStreamSamples < 2) return 0;
 
   unpacker::SegmentPlan split{};
   split.count = 2;
   split.start = {0, layout.firstStreamSamples / 2, layout.firstStreamSamples};
-  unpacker::WavImage segmented = unpacker::allocateWavImage(layout);
+  Pcm segmented{};
   unpacker::SegmentResult parts[2];
-  if (decodeWith(data, size32, segmented, layout, split, parts) && pages.clean) {
+  const bool clean = pages.clean && unpacker::pageChecksumsMatch(data, size);
+  if (decodeWith(data, size32, segmented, layout, split, parts) && clean) {
     if (whole[0].failed || segmented.fill != sequential.fill) std::abort();
-    if (std::memcmp(segmented.pcm(), sequential.pcm(), sequential.fill) != 0) std::abort();
+    if (std::memcmp(segmented.bytes.data(), sequential.bytes.data(), sequential.fill) != 0) std::abort();
   }
   return 0;
 }
