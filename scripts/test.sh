@@ -9,9 +9,15 @@ jobs=$(nproc)
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
 
+# Layout first: every C++ source must already be in the repository's clang-format style.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_WERROR=ON \
   -DVS_FUZZ=ON -DVS_TESTS=OFF -DVS_BENCH=OFF -DVS_DATA=OFF "${launcher[@]}" >/dev/null
 cmake --build build-fuzz -j "$jobs"
+# The game's sources through clang-tidy's checks (.clang-tidy), on the clang build's compile commands.
+run-clang-tidy -p build-fuzz -j "$jobs" -quiet "$PWD/src/" >build-fuzz/clang-tidy.log 2>&1 ||
+  { grep -E "error:|warning:" build-fuzz/clang-tidy.log; exit 1; }
 
 # Every build type must build: the Release configuration compiles everything, tests included.
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVS_WERROR=ON -DVS_DATA=OFF "${launcher[@]}" >/dev/null
