@@ -11,6 +11,14 @@
 #include "platform/master_stage.h"
 #include "platform/sound_device.h"
 
+// Threads: every call below runs on the game's main thread; SDL's audio thread runs the mix (and
+// finishMix) holding the device lock. SDL_mixer 2.6 takes that lock in Mix_PlayChannel,
+// Mix_HaltChannel, Mix_Resume, Mix_SetPanning, Mix_FreeChunk, Mix_SetPostMix and
+// Mix_AllocateChannels, so none of them meets a mix half done; halting also drops the channel's
+// panning effect under the lock. Mix_Pause, Mix_Volume, Mix_Playing and Mix_Paused take no lock:
+// they read or store one int of a channel, never memory that is freed, and the mixer sees the
+// store at its next buffer. A sample is freed only when no voice holds it, after each of its
+// voices was halted, and is changed (headroom) only before any voice plays it.
 namespace platform {
 namespace {
 

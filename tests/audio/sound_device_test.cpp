@@ -1,11 +1,13 @@
 // The sound device on SDL's drivers chosen through the environment: a machine without a usable
-// driver plays silently, and the disk driver, which writes the real mix (signed 16-bit stereo) to
+// driver plays silently, a headless run mixes on the disk or the silent driver but never a sound
+// card, and the disk driver, which writes the real mix (signed 16-bit stereo) to
 // a file, shows a placed effect coming out of the side it was placed on.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -47,6 +49,34 @@ TEST_F(SoundDriverTest, WithoutAUsableDriverTheGamePlaysSilently) {
   EXPECT_TRUE(audio::isSoundPlaying(id));
   EXPECT_EQ(audio::findSound(id)->pan, -300);
 }
+
+struct HeadlessCase {
+  const char* name;
+  const char* wanted;  // SDL_AUDIODRIVER
+  const char* opened;
+};
+
+class HeadlessDriver : public SoundDriverTest, public ::testing::WithParamInterface<HeadlessCase> {};
+
+// The mixer's thread keeps running in a headless run, so the game's sound calls meet it there as
+// they do in play; only the disk driver leaves a file.
+TEST_P(HeadlessDriver, KeepsTheMixerRunningOffTheSoundCard) {
+  const HeadlessCase c = GetParam();
+  const std::string mixFile = dataPath("headless.raw").string();
+  setenv("SDL_AUDIODRIVER", c.wanted, 1);
+  setenv("SDL_DISKAUDIOFILE", mixFile.c_str(), 1);
+  reopenDevice(true);
+  ASSERT_STREQ(platform::soundDriverName(), c.opened);
+  ASSERT_TRUE(audiotest::waitForMixedFrames(platform::mixedFrames(), audiotest::framesOf(0.2)));
+  audio::releaseSounds();
+  const bool wroteMix = std::filesystem::exists(mixFile) && std::filesystem::file_size(mixFile) > 0;
+  EXPECT_EQ(wroteMix, std::string(c.opened) == "disk");
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessDrivers, HeadlessDriver,
+                         ::testing::Values(HeadlessCase{"Disk", "disk", "disk"},
+                                           HeadlessCase{"SoundCard", "alsa", "dummy"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class SoundMixing : public SoundDriverTest, public ::testing::WithParamInterface<MixCase> {
  protected:

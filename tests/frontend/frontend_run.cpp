@@ -10,8 +10,8 @@ std::string dataDirArg() {
 
 void writeTextFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
-FrontEndRun runFromLaunch(const std::string& name, const std::string& script, int frames, const std::string& extraArgs,
-                          const std::string& env) {
+FrontEndRun runFromLaunch(const std::string& name, const std::string& script, int frames,
+                          const std::string& extraArgs) {
   const std::string dir = scratchDir("frontend-" + name);
   writeTextFile(dir + "/script.txt", script);
   std::string args = "--headless --fixed-step 10 --frames " + std::to_string(frames) + " --script " + dir +
@@ -19,7 +19,7 @@ FrontEndRun runFromLaunch(const std::string& name, const std::string& script, in
   if (extraArgs.find("--size") == std::string::npos) args += " --size 320x240";
   if (extraArgs.find("--save-dir") == std::string::npos) args += " --save-dir " + dir + "/save/";
   FrontEndRun run;
-  run.game = runGame(args + " " + extraArgs, env);
+  run.game = runGame(args + " " + extraArgs);
   run.report = readJson(dir + "/report.json");
   return run;
 }

@@ -42,8 +42,8 @@ TEST(LoadList, SlotsShowWhatTheirFilesHold) {
 
 TEST(LoadList, AClickOnAUsedSlotResumesItsGame) {
   const std::string save = prepareSlots("resume", "NONE\n");
-  const FrontEndRun run = runFromLaunch("resume", std::string(kOpenList) + "12 mouse 512 387\n15 click left\n", 120,
-                                        "--save-dir " + save, kWithoutLeakCheck);
+  const FrontEndRun run =
+      runFromLaunch("resume", std::string(kOpenList) + "12 mouse 512 387\n15 click left\n", 120, "--save-dir " + save);
   ASSERT_EQ(run.game.status, 0) << run.game.output;
   EXPECT_EQ(run.report["screen"], "Playing");
   EXPECT_EQ(run.report["game"]["race"], 2);
@@ -63,7 +63,7 @@ TEST(LoadList, EmptyAndUnreadableSlotsDoNotResume) {
     const std::string save = prepareSlots(c.name, "NONE\n");
     const FrontEndRun run = runFromLaunch(
         c.name, std::string(kOpenList) + "12 mouse 512 " + std::to_string(c.pointerY) + "\n15 click left\n", 120,
-        "--save-dir " + save, kWithoutLeakCheck);
+        "--save-dir " + save);
     ASSERT_EQ(run.game.status, 0) << run.game.output;
     EXPECT_EQ(run.report["screen"], "MainMenu") << c.name;
     EXPECT_EQ(run.report["menu"]["page"], 2) << c.name;

@@ -69,7 +69,7 @@ Design earthFighter() {
     const float finTip = p.z > 0.6f ? 1.0f : 0.0f;
     return std::max({wingStripe, noseStripe, finTip});
   };
-  d.features.glow = [b, tail = tailGlow(b, 0.05f)](Vec3 p, Vec3 n) {
+  d.features.glow = [tail = tailGlow(b, 0.05f)](Vec3 p, Vec3 n) {
     const float nozzle = tail(p, n) * (1 - smoothstep(0.18f, 0.26f, std::hypot(std::fabs(p.x) - 0.95f, p.z - 0.02f)));
     const float tipLight = std::fabs(p.x) > 2.6f && p.y > -0.75f ? 1.0f : 0.0f;
     return std::max(nozzle, tipLight);
