@@ -9,8 +9,8 @@
 # BUILD_DIR (default build-rel, relative to the repository) holds void-sentry and data/. Runs
 # named after it (for example earth:3:easy, lords:survival:hard) replace the whole matrix.
 # One line per run: side, level, difficulty, exit status, complete/failed, levelIndex after,
-# wall seconds, level-load and median frame milliseconds ("-" when the report has none),
-# sanitizer findings.
+# wall seconds, level-load and median frame milliseconds ("-" when the report has none), peak
+# resident memory of the run in megabytes, sanitizer findings.
 # Ends with a summary; the exit status is 1 when any run crashed (non-zero exit status, a
 # sanitizer finding or no report).
 #
@@ -97,6 +97,18 @@ print(text(mission.get("complete")), text(mission.get("failed")),
 EOF
 }
 
+# Runs a command and writes its peak resident memory (the kernel's high-water mark of the
+# process, in megabytes) to the file given first; exits with the command's status.
+peak_mb() {
+  python3 - "$@" <<'EOF'
+import resource, subprocess, sys
+status = subprocess.call(sys.argv[2:])
+with open(sys.argv[1], "w") as out:
+    print("%.0f" % (resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024), file=out)
+sys.exit(status if status >= 0 else 128 - status)
+EOF
+}
+
 # One run: plays it and prints its line; a crash also leaves a marker file.
 run_one() {
   local run=$1 side level difficulty quick name
@@ -106,7 +118,7 @@ run_one() {
   local report=$work/$name.json output=$work/$name.out
   local start end status=0
   start=$(date +%s.%N)
-  env SDL_AUDIODRIVER=dummy LP_NUM_THREADS="$lp_threads" \
+  peak_mb "$work/$name.peak" env SDL_AUDIODRIVER=dummy LP_NUM_THREADS="$lp_threads" \
     ASAN_OPTIONS=detect_leaks=1 "LSAN_OPTIONS=suppressions=$repo/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$game" --headless --size "$size" --data "$data" "${quick[@]}" --fixed-step "$step_ms" \
@@ -116,15 +128,17 @@ run_one() {
   read -r complete failed level_after load_ms frame_ms < <(read_report "$report")
   [[ $load_ms = - ]] || load_ms+=ms
   [[ $frame_ms = - ]] || frame_ms+=ms
+  local peak
+  peak=$(cat "$work/$name.peak" 2>/dev/null || echo -)
   local finding
   finding=$(grep -m1 -E 'Sanitizer|runtime error' "$output" | cut -c1-160 || true)
   [[ -n $finding ]] || finding=-
   if [[ $status -ne 0 || $finding != - || ! -s $report ]]; then : >"$work/$name.crashed"; fi
-  printf '%-10s %-8s %-6s exit=%-3s complete=%-3s failed=%-3s levelIndex=%-2s %6.1fs load=%s frame=%s %s\n' \
+  printf '%-10s %-8s %-6s exit=%-3s complete=%-3s failed=%-3s levelIndex=%-2s %6.1fs load=%s frame=%s peak=%sMB %s\n' \
     "$side" "$level" "$difficulty" "$status" "$complete" "$failed" "$level_after" \
-    "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" "$load_ms" "$frame_ms" "$finding"
+    "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" "$load_ms" "$frame_ms" "$peak" "$finding"
 }
-export -f run_one read_report
+export -f run_one read_report peak_mb
 export work repo game data frames size lp_threads step_ms
 
 printf '%s\n' "${runs[@]}" | xargs -P "${MATRIX_JOBS:-2}" -I{} bash -c 'run_one "$1"' _ {}

@@ -14,6 +14,29 @@ namespace {
 
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
+// An image whose sides are not powers of two, scaled to powers of two by GLU's mipmap builder,
+// whose scaling made the game's picture: built into a scratch texture and its full-size level
+// read back, with the size the builder chose. The builder reads a few bytes past the last row,
+// so it is handed the image with a spare row.
+DecodedImage scaledByMipmapBuilder(const DecodedImage& image, GLenum format) {
+  std::vector<unsigned char> padded = image.pixels;
+  padded.resize(image.pixels.size() + std::size_t(image.width) * std::size_t(image.channels));
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  GLuint scratch = 0;
+  glGenTextures(1, &scratch);
+  glBindTexture(GL_TEXTURE_2D, scratch);
+  gluBuild2DMipmaps(GL_TEXTURE_2D, image.channels, image.width, image.height, format, GL_UNSIGNED_BYTE, padded.data());
+  DecodedImage scaled{image.channels, 0, 0, {}};
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &scaled.width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &scaled.height);
+  scaled.pixels.resize(std::size_t(scaled.width) * std::size_t(scaled.height) * std::size_t(image.channels));
+  glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, scaled.pixels.data());
+  glBindTexture(GL_TEXTURE_2D, GLuint(bound));  // as it was, so the bind cache stays truthful
+  glDeleteTextures(1, &scratch);
+  return scaled;
+}
+
 using ImageDecoder = std::optional<DecodedImage> (*)(std::span<const unsigned char>);
 
 // Reads and decodes an image data file; on failure `failure` says why.
@@ -63,24 +86,24 @@ std::optional<DecodedImage> loadTga(std::string_view path) {
 }
 
 void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter) {
+  // Only the full-size level: every filter the game samples with is without mipmaps, so smaller
+  // levels would never be read. The filters and the level cap go first, so that the driver
+  // allocates that one level only; the cap keeps the texture complete whatever the filter.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
   const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
-  // gluBuild2DMipmaps first rescales an image whose sides are not powers of two, and its scaler
-  // reads a few bytes past the last row; such an image is handed over with a spare row so that
-  // those reads stay inside the buffer.
-  std::vector<unsigned char> padded;
-  const unsigned char* pixels = image.pixels.data();
-  if (!powerOfTwo(image.width) || !powerOfTwo(image.height)) {
-    padded = image.pixels;
-    padded.resize(image.pixels.size() + std::size_t(image.width) * std::size_t(image.channels));
-    pixels = padded.data();
-  }
   // Rows are packed without padding, whatever their length.
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gluBuild2DMipmaps(GL_TEXTURE_2D, image.channels, image.width, image.height, format, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  DecodedImage scaled;
+  const bool wholeSides = powerOfTwo(image.width) && powerOfTwo(image.height);
+  if (!wholeSides) scaled = scaledByMipmapBuilder(image, format);
+  const DecodedImage& level = wholeSides ? image : scaled;
+  glTexImage2D(GL_TEXTURE_2D, 0, image.channels, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
+               level.pixels.data());
   glPopClientAttrib();
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
 }
 
 void uploadTga(std::string_view path, GLint minFilter, GLint magFilter) {

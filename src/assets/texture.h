@@ -1,7 +1,8 @@
 #pragma once
-// Textures: TGA and JPEG data files decoded and uploaded as OpenGL 2D textures with a full
-// mipmap chain. A missing, refused or undecodable image ends the program with a message naming
-// the file and why (every listed image must be present; there is no fallback art).
+// Textures: TGA and JPEG data files decoded and uploaded as OpenGL 2D textures; the decoded
+// pixels are freed as soon as they are uploaded. A missing, refused or undecodable image ends
+// the program with a message naming the file and why (every listed image must be present;
+// there is no fallback art).
 #include <optional>
 #include <string_view>
 
@@ -38,5 +39,7 @@ void loadJpegTexture(Texture& texture, std::string_view path);
 // Deletes the record's texture object, if any, and clears the name.
 void releaseTexture(Texture& texture);
 
-// Builds the full mipmap chain of an image into the bound texture and sets its filters.
+// Uploads an image into the bound texture and sets its filters. Sides that are not powers of two
+// are first scaled to powers of two by GLU's mipmap builder. Only the full-size level is made
+// (the maximum level is set to 0): the game never samples smaller ones.
 void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter);

@@ -72,7 +72,6 @@ const CatalogueFile kIntercom[] = {one("Sounds/intercom.wav", sounds.intercom)};
 const CatalogueFile kOptionSelect[] = {one("Sounds/option select.wav", sounds.optionSelect)};
 const CatalogueFile kOptionDeselect[] = {one("Sounds/option deselect.wav", sounds.optionDeselect)};
 const CatalogueFile kGravity[] = {one("Sounds/gravity.wav", sounds.gravity)};
-const CatalogueFile kMusic[] = {one(kMenuMusicFile, sounds.musicSlot)};
 
 // The creation order, which fixes every id.
 const CatalogueGroup kCatalogue[] = {
@@ -100,7 +99,6 @@ const CatalogueGroup kCatalogue[] = {
     {kOptionSelect, 1, kPlain},
     {kOptionDeselect, 1, kPlain},
     {kGravity, 1, kPlain},
-    {kMusic, 1, kPlain},
 };
 
 void createGroup(const CatalogueGroup& group) {
@@ -118,6 +116,7 @@ void createGroup(const CatalogueGroup& group) {
 void loadSoundCatalogue() {
   sounds = SoundCatalogue{};
   for (const CatalogueGroup& group : kCatalogue) createGroup(group);
+  sounds.musicSlot = createStreamedSound(kMenuMusicFile);  // the last entry, first the menu music
 }
 
 }  // namespace audio

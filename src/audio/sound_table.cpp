@@ -26,9 +26,12 @@ std::string soundMessage(const char* text, std::string_view file, const std::str
   return message;
 }
 
+// How a sound's file is held: decoded into a sample, or streamed from disk as it plays (music).
+enum class Holding { Sample, Stream };
+
 // Creates the sound in `slot` (the slot number doubles as its device voice). False, with the
 // message, when the file cannot be opened as a WAV file.
-bool createInSlot(std::string_view file, SoundId slot, bool positional) {
+bool createInSlot(std::string_view file, SoundId slot, bool positional, Holding holding = Holding::Sample) {
   const platform::DataFileStatus found = platform::checkDataFile(file, platform::DataKind::Sound);
   if (!found || !platform::isWaveFile(found.path)) {
     const std::string message =
@@ -36,7 +39,9 @@ bool createInSlot(std::string_view file, SoundId slot, bool positional) {
     platform::showMessage(kCaption, message.c_str());
     return false;
   }
-  if (!platform::loadVoice(slot, found.path)) {
+  const bool loaded = holding == Holding::Stream ? platform::loadStreamedVoice(slot, found.path)
+                                                 : platform::loadVoice(slot, found.path);
+  if (!loaded) {
     const std::string message = soundMessage("Could not create buffer.  Game will now exit.", file, "");
     platform::fatalError(kCaption, message.c_str());
   }
@@ -67,9 +72,14 @@ SoundId createSound(std::string_view file, bool positional) {
   return gNextSlot++;
 }
 
+SoundId createStreamedSound(std::string_view file) {
+  if (!createInSlot(file, gNextSlot, false, Holding::Stream)) return kNoSound;
+  return gNextSlot++;
+}
+
 void replaceSound(std::string_view file, SoundId id) {
   if (id < 0 || id >= kMaxSounds) return;
-  createInSlot(file, id, false);
+  createInSlot(file, id, false, Holding::Stream);
 }
 
 void releaseSounds() {

@@ -32,8 +32,11 @@ bool initSound(bool headless);
 // file and why, and gives -1 without using a slot; a sound that cannot be created ends the game
 // ("Could not create buffer.  Game will now exit." followed by the file).
 SoundId createSound(std::string_view file, bool positional);
-// Puts a new plain sound into an existing slot (the music slot), with the same messages. A file
-// that cannot be opened leaves the slot's old sound in place.
+// Creates a plain sound in the next slot that is played from its file as it is heard rather than
+// decoded into memory (the music slot: one such sound at a time), with the same messages.
+SoundId createStreamedSound(std::string_view file);
+// Puts a new streamed plain sound into an existing slot (the music slot), with the same messages.
+// A file that cannot be opened leaves the slot's old sound in place.
 void replaceSound(std::string_view file, SoundId id);
 
 // Frees every sound and closes the sound device.

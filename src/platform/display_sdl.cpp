@@ -6,6 +6,7 @@
 
 #include "platform/data_files.h"
 #include "platform/display.h"
+#include "platform/frame_fence.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
 #include "platform/sdl_window.h"
@@ -140,6 +141,7 @@ DisplayResult openDisplay(const DisplayConfig& config) {
 
 void closeDisplay() {
   setMessageBoxesEnabled(false);
+  if (gContext) releaseFrameFence();
   if (gContext) SDL_GL_DeleteContext(gContext);
   gContext = nullptr;
   if (gWindow) SDL_DestroyWindow(gWindow);
@@ -150,7 +152,9 @@ bool displayOpen() { return gContext != nullptr; }
 bool displayHeadless() { return gHeadless; }
 
 void swapBuffers() {
-  if (gWindow) SDL_GL_SwapWindow(gWindow);
+  if (!gWindow) return;
+  SDL_GL_SwapWindow(gWindow);
+  fenceFrame();
 }
 
 int refreshRate() {

@@ -52,6 +52,10 @@ std::size_t sampleMemory();
 // shared with every other voice holding the same file. False when the file cannot be decoded
 // (the voice is then empty).
 bool loadVoice(int voice, const std::string& path);
+// Binds the voice to a file played from disk as it is mixed (music_stream.h) instead of a decoded
+// sample: one voice at a time, so another streamed voice is emptied. False when the file cannot
+// be opened (the voice is then empty).
+bool loadStreamedVoice(int voice, const std::string& path);
 void unloadVoice(int voice);
 bool voiceLoaded(int voice);
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/master_stage.h"
+#include "platform/music_stream.h"
 #include "platform/sound_device.h"
 
 // Threads: every call below runs on the game's main thread; SDL's audio thread runs the mix (and
@@ -41,6 +42,7 @@ struct Voice {
 std::array<Sample, kMaxSamples> gSamples;
 std::array<Voice, kSoundVoices> gVoices;
 bool gOpen = false;
+int gStreamedVoice = -1;                     // the voice playing the music stream, if any
 std::atomic<std::uint64_t> gMixedFrames{0};  // written by the mixer thread only
 
 bool validVoice(int voice) { return gOpen && voice >= 0 && voice < kSoundVoices; }
@@ -194,18 +196,33 @@ bool loadVoice(int voice, const std::string& path) {
   return v.sample >= 0;
 }
 
+bool loadStreamedVoice(int voice, const std::string& path) {
+  if (!validVoice(voice)) return false;
+  unloadVoice(voice);
+  if (gStreamedVoice >= 0) unloadVoice(gStreamedVoice);
+  if (!openMusicStream(path)) return false;
+  gStreamedVoice = voice;
+  return true;
+}
+
 void unloadVoice(int voice) {
   if (!validVoice(voice)) return;
+  if (voice == gStreamedVoice) closeMusicStream();
+  if (voice == gStreamedVoice) gStreamedVoice = -1;
   resetVoice(voice);
   Voice& v = gVoices[voice];
   if (v.sample >= 0) releaseSample(v.sample);
   v.sample = -1;
 }
 
-bool voiceLoaded(int voice) { return validVoice(voice) && gVoices[voice].sample >= 0; }
+bool voiceLoaded(int voice) { return validVoice(voice) && (gVoices[voice].sample >= 0 || voice == gStreamedVoice); }
 
 void playVoice(int voice, bool looping) {
   if (!voiceLoaded(voice)) return;
+  if (voice == gStreamedVoice) {
+    playMusicStream(looping);
+    return;
+  }
   if (Mix_Playing(voice)) {
     if (Mix_Paused(voice)) Mix_Resume(voice);
     return;
@@ -215,16 +232,22 @@ void playVoice(int voice, bool looping) {
 }
 
 void pauseVoice(int voice) {
+  if (validVoice(voice) && voice == gStreamedVoice) pauseMusicStream();
   if (validVoice(voice) && Mix_Playing(voice)) Mix_Pause(voice);
 }
 
 void rewindVoice(int voice) {
+  if (validVoice(voice) && voice == gStreamedVoice) rewindMusicStream();
   if (validVoice(voice)) Mix_HaltChannel(voice);
 }
 
-bool voicePlaying(int voice) { return validVoice(voice) && Mix_Playing(voice) && !Mix_Paused(voice); }
+bool voicePlaying(int voice) {
+  if (validVoice(voice) && voice == gStreamedVoice) return musicStreamPlaying();
+  return validVoice(voice) && Mix_Playing(voice) && !Mix_Paused(voice);
+}
 
 void setVoiceVolume(int voice, int millibels) {
+  if (validVoice(voice) && voice == gStreamedVoice) setMusicStreamVolume(millibels);
   if (validVoice(voice)) Mix_Volume(voice, mixerVolume(millibels));
 }
 

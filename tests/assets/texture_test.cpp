@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include <string>
@@ -69,7 +70,7 @@ TEST_F(TextureUpload, UploadsTwentyFourBitsAsRgbAndThirtyTwoBitsAsRgbaRowForRow)
   EXPECT_EQ(rgb.name, 0u);
 }
 
-TEST_F(TextureUpload, PlainUploadFillsTheBoundTextureWithAFullMipmapChainAndTheFilters) {
+TEST_F(TextureUpload, PlainUploadFillsTheBoundTextureWithOneLevelAndTheFilters) {
   writeFile(path("Pics/grey.tga"), tga(4, 4, 24, Bytes(48, 128)));
   Texture texture;
   glGenTextures(1, &texture.name);
@@ -77,14 +78,58 @@ TEST_F(TextureUpload, PlainUploadFillsTheBoundTextureWithAFullMipmapChainAndTheF
   uploadTga("Pics/grey.tga", GL_NEAREST, GL_LINEAR);
 
   EXPECT_EQ(texture.width, 0);  // the plain upload records no size
-  EXPECT_EQ(boundLevelParameter(2, GL_TEXTURE_WIDTH), 1);
-  GLint minFilter = 0, magFilter = 0;
+  EXPECT_EQ(boundLevelParameter(0, GL_TEXTURE_WIDTH), 4);
+  EXPECT_EQ(boundLevelParameter(1, GL_TEXTURE_WIDTH), 0);  // no smaller levels are kept
+  GLint minFilter = 0, magFilter = 0, maxLevel = -1;
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
   EXPECT_EQ(minFilter, GL_NEAREST);
   EXPECT_EQ(magFilter, GL_LINEAR);
+  EXPECT_EQ(maxLevel, 0);                               // complete even under a mipmapping filter
   EXPECT_EQ(uploadTgaSized("Pics/GREY.TGA").width, 4);  // found whatever the case
   releaseTexture(texture);
+}
+
+// The picture must not change from when textures were built with GLU's mipmap builder: an image
+// whose sides are not powers of two becomes exactly the full-size level that builder made.
+TEST_F(TextureUpload, SidesThatAreNotPowersOfTwoScaleExactlyAsTheMipmapBuilderDid) {
+  struct Case {
+    int width, height, channels, textureWidth, textureHeight;
+  };
+  const Case cases[] = {
+      {768, 384, 3, 1024, 512},    // the backdrop bodies
+      {1024, 768, 3, 1024, 1024},  // the briefing map
+      {350, 264, 3, 256, 256},     // a story picture
+      {256, 768, 4, 256, 1024},    // a side panel
+      {5, 3, 4, 4, 4},
+  };
+  std::uint32_t noise = 12345;
+  for (const Case& c : cases) {
+    DecodedImage image{c.channels, c.width, c.height, {}};
+    image.pixels.resize(std::size_t(c.width) * std::size_t(c.height) * std::size_t(c.channels));
+    for (unsigned char& byte : image.pixels)
+      byte = static_cast<unsigned char>((noise = noise * 1664525u + 1013904223u) >> 24);
+
+    GLuint built = 0, uploaded = 0;
+    glGenTextures(1, &built);
+    glGenTextures(1, &uploaded);
+    bindTexture(built);
+    const GLenum format = c.channels == 4 ? GL_RGBA : GL_RGB;
+    std::vector<unsigned char> padded = image.pixels;
+    padded.resize(padded.size() + std::size_t(c.width) * std::size_t(c.channels));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, c.channels, c.width, c.height, format, GL_UNSIGNED_BYTE, padded.data());
+    const Bytes expected = boundTexels(c.textureWidth, c.textureHeight);
+    bindTexture(uploaded);
+    uploadImage(image, GL_LINEAR, GL_LINEAR);
+    EXPECT_EQ(boundLevelParameter(0, GL_TEXTURE_WIDTH), c.textureWidth);
+    EXPECT_EQ(boundLevelParameter(0, GL_TEXTURE_HEIGHT), c.textureHeight);
+    EXPECT_TRUE(boundTexels(c.textureWidth, c.textureHeight) == expected) << c.width << "x" << c.height;
+    bindTexture(0);
+    glDeleteTextures(1, &built);
+    glDeleteTextures(1, &uploaded);
+  }
 }
 
 // Deleting a texture frees its name, which a driver may hand out again at once: binding that

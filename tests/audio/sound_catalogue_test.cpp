@@ -71,7 +71,8 @@ TEST_F(SoundCatalogueTest, DecodesEachFileOnceForAllItsCopies) {
 
   reopenDevice(true);
   audio::loadSoundCatalogue();
-  EXPECT_EQ(platform::sampleMemory(), perFile * audiotest::catalogueFiles().size());
+  // Every file but the menu music, which streams from its file.
+  EXPECT_EQ(platform::sampleMemory(), perFile * (audiotest::catalogueFiles().size() - 1));
 }
 
 TEST_F(SoundCatalogueTest, AMissingFileGivesMinusOneAndLaterSoundsStayConsecutive) {
@@ -118,7 +119,7 @@ TEST_F(SoundCatalogueTest, ReplacingTheMusicKeepsTheSlotAndAMissingTrackKeepsThe
   EXPECT_EQ(audio::musicTrack, audio::MusicTrack::Level);
   EXPECT_TRUE(audio::isSoundPlaying(sounds.musicSlot));
   EXPECT_FALSE(isPositional(sounds.musicSlot));
-  EXPECT_GT(platform::sampleMemory(), before);  // the longer track replaced the menu music
+  EXPECT_EQ(platform::sampleMemory(), before);  // music streams from its file, never decoded whole
 
   ::testing::internal::CaptureStderr();
   audio::changeMusic(audio::kEndingMusicFile, audio::MusicTrack::Ending);

@@ -5,6 +5,7 @@
 #include "audio/sound_playback.h"
 #include "audio/sound_pools.h"
 #include "audio/sound_settings.h"
+#include "platform/music_stream.h"
 #include "platform/sound_device.h"
 #include "sound_test_support.h"
 
@@ -23,7 +24,7 @@ class SoundPlaybackTest : public audiotest::SoundTest {
     writeSound(audio::kMenuMusicFile, 4.0);
     placed_ = audio::createSound("Sounds/shot.wav", true);
     plain_ = audio::createSound("Sounds/beep.wav", false);
-    audio::sounds.musicSlot = audio::createSound(audio::kMenuMusicFile, false);
+    audio::sounds.musicSlot = audio::createStreamedSound(audio::kMenuMusicFile);
     ASSERT_EQ(audio::sounds.musicSlot, 2);
     for (int i = 0; i < 5; ++i) audio::addCopy(pool_, audio::createSound("Sounds/shot.wav", true));
   }
@@ -142,26 +143,46 @@ TEST_F(SoundPlaybackTest, MusicFollowsItsSwitchAndVolume) {
   EXPECT_TRUE(audio::isSoundPlaying(music));
 }
 
+// The music is played from its file as the mixer needs it: it holds no decoded sample, and a
+// play runs in sound time for exactly the track's length.
+TEST_F(SoundPlaybackTest, TheMusicStreamsFromItsFileForTheTracksLength) {
+  writeSound(audio::kBossMusicFile, 0.5);
+  const std::size_t effects = platform::sampleMemory();
+  audio::replaceSound(audio::kBossMusicFile, audio::sounds.musicSlot);
+  EXPECT_EQ(platform::sampleMemory(), effects);
+  platform::playVoice(audio::sounds.musicSlot, false);
+  const std::uint64_t frames = audiotest::framesUntilSilent(audio::sounds.musicSlot);
+  EXPECT_GE(frames, audiotest::framesOf(0.4));
+  EXPECT_LE(frames, audiotest::framesOf(0.7));
+  // Finished, it plays again from the start; stopped, it waits where it was.
+  audio::playMusic(audio::sounds.musicSlot);
+  EXPECT_TRUE(audio::isSoundPlaying(audio::sounds.musicSlot));
+  audio::stopSound(audio::sounds.musicSlot);
+  EXPECT_FALSE(audio::isSoundPlaying(audio::sounds.musicSlot));
+  EXPECT_TRUE(audio::findSound(audio::sounds.musicSlot) != nullptr);
+}
+
 TEST_F(SoundPlaybackTest, LevelMusicRunsOnFromLevelToLevelAndRestartsAfterABossLevel) {
   writeSound(audio::kLevelMusicFile, 1.0);
   writeSound(audio::kBossMusicFile, 2.0);
   audio::startLevelMusic(false);
   EXPECT_EQ(audio::musicTrack, audio::MusicTrack::Level);
   EXPECT_TRUE(audio::isSoundPlaying(audio::sounds.musicSlot));
-  std::size_t levelTrack = platform::sampleMemory();
+  EXPECT_NEAR(platform::musicStreamSeconds(), 1.0, 0.01);  // the tracks are told apart by length
 
   // A second level keeps the running track even when its file has changed meanwhile.
   writeSound(audio::kLevelMusicFile, 3.0);
   audio::startLevelMusic(false);
-  EXPECT_EQ(platform::sampleMemory(), levelTrack);
+  EXPECT_NEAR(platform::musicStreamSeconds(), 1.0, 0.01);
   EXPECT_TRUE(audio::isSoundPlaying(audio::sounds.musicSlot));
 
   audio::startLevelMusic(true);
   EXPECT_EQ(audio::musicTrack, audio::MusicTrack::Other);
-  EXPECT_GT(platform::sampleMemory(), levelTrack);
+  EXPECT_NEAR(platform::musicStreamSeconds(), 2.0, 0.01);
+  EXPECT_TRUE(audio::isSoundPlaying(audio::sounds.musicSlot));
   audio::startLevelMusic(false);
   EXPECT_EQ(audio::musicTrack, audio::MusicTrack::Level);
-  EXPECT_GT(platform::sampleMemory(), levelTrack);  // the level track was loaded again
+  EXPECT_NEAR(platform::musicStreamSeconds(), 3.0, 0.01);  // the level track was loaded again
 }
 
 struct ResumeCase {

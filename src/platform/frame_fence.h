@@ -1,0 +1,15 @@
+#pragma once
+// Keeps at most one presented frame in flight on the GL driver. A software rasterizer queues
+// the frames it has been handed without bound when presenting does not wait (a headless run
+// swaps nothing), holding every queued frame's binned drawing in memory; after each swap the
+// game waits until the frame before the one just presented is drawn, so the next frame is still
+// built while the last one is being rasterized.
+namespace platform {
+
+// After a swap: waits for the previous frame's fence and puts one behind the frame just ended.
+// Does nothing on a context without fences (before OpenGL 3.2 or ARB_sync).
+void fenceFrame();
+// Deletes the pending fence; called while the context is still current, before it goes.
+void releaseFrameFence();
+
+}  // namespace platform
