@@ -15,9 +15,6 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_WERROR=ON \
   -DVS_FUZZ=ON -DVS_TESTS=OFF -DVS_BENCH=OFF -DVS_DATA=OFF "${launcher[@]}" >/dev/null
 cmake --build build-fuzz -j "$jobs"
-# The game's sources through clang-tidy's checks (.clang-tidy), on the clang build's compile commands.
-run-clang-tidy -p build-fuzz -j "$jobs" -quiet "$PWD/src/" >build-fuzz/clang-tidy.log 2>&1 ||
-  { grep -E "error:|warning:" build-fuzz/clang-tidy.log; exit 1; }
 
 # Every build type must build: the Release configuration compiles everything, tests included.
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVS_WERROR=ON -DVS_DATA=OFF "${launcher[@]}" >/dev/null
@@ -26,5 +23,10 @@ cmake --build build-release -j "$jobs"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_SANITIZE=ON -DVS_WERROR=ON \
   -DVS_FUZZ_DIR="$PWD/build-fuzz" "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$jobs"
+# The game's sources through clang-tidy's checks (.clang-tidy), with the test build's compile commands.
+run-clang-tidy -p build-test -j "$jobs" -quiet "$PWD/src/" >build-test/clang-tidy.log 2>&1 ||
+  { grep -E "error:|warning:" build-test/clang-tidy.log; exit 1; }
+# The game built with ThreadSanitizer plays a short mission of every side with the mixer live.
+TSAN_SMOKE_DATA="$PWD/build-test/data" scripts/tsan-smoke.sh build-tsan
 cd build-test
 ctest --output-on-failure -j "$jobs" --timeout 900

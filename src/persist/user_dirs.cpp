@@ -95,7 +95,7 @@ void seedFromDataDirectory(const std::string& dir) {
 void setSaveDirectoryOverride(const std::string& dir) { gSaveOverride = dir; }
 
 std::string saveDirectory() {
-  const std::string dir = saveDirectoryPath();
+  std::string dir = saveDirectoryPath();
   const DirectoryUse use = prepareDirectory(dir, "no directory for saved games: neither XDG_DATA_HOME nor HOME is set");
   if (use == DirectoryUse::None) return {};
   if (use == DirectoryUse::Writable) seedFromDataDirectory(dir);

@@ -18,7 +18,7 @@ namespace {
 const std::string kListName = kListFileName;
 
 std::string describeNameProblem(const ListEntry& entry, int line) {
-  const std::string where = kListName + " line " + std::to_string(line) + ": ";
+  std::string where = kListName + " line " + std::to_string(line) + ": ";
   switch (entry.problem) {
     case NameProblem::Empty: return where + "empty file name; skipped";
     case NameProblem::TooLong: return where + "file name longer than 79 characters; skipped";
@@ -102,6 +102,7 @@ void decodeList(const OggList& list, ProgressBoard& board, int workers, const st
   }
   {
     std::vector<std::jthread> threads;
+    threads.reserve(std::size_t(workers) + 1);
     for (int i = 0; i < workers; ++i) threads.emplace_back([&decoding] { runJobs(decoding); });
     threads.emplace_back([&committing] { runJobs(committing); });
     while (!allFinished(board)) refresh();
