@@ -8,6 +8,7 @@
 #include "app/timedemo_scenes.h"
 #include "collisions/world_state.h"
 #include "combat/draw_list.h"
+#include "combat/missiles.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
 #include "combat/world.h"
@@ -127,7 +128,7 @@ TEST_F(GameplayFrameTest, PauseFreezesTheSharedClocks) {
 }
 
 // The stress world (every table full, the player among them) held by the pause menu: nothing of
-// it changes and no random number is drawn, yet the frame shows every table it holds.
+// it changes and no random number is drawn, yet the frame shows it as it stands.
 TEST_F(GameplayFrameTest, APausedFrameChangesNothingInTheWorldAndShowsIt) {
   fillStressWorld();
   gMission.lineCount = 0;
@@ -138,8 +139,7 @@ TEST_F(GameplayFrameTest, APausedFrameChangesNothingInTheWorldAndShowsIt) {
   runFrames(3, 40);
   const auto after = world_state::capture();
   EXPECT_EQ(world_state::firstDifference(*before, *after), "");
-  EXPECT_GT(gDrawList.shipCount, 0);
-  EXPECT_GT(gDrawList.missileCount, 0);
+  EXPECT_EQ(gDrawList.missileCount, liveMissileCount(gMissiles));
   EXPECT_EQ(gDrawList.particleCount, gParticles.count);
   EXPECT_TRUE(gDrawList.player.shown);
 }

@@ -143,24 +143,22 @@ TEST_F(FlightTest, CameraLiftIsDrawnBackAndCapped) {
   EXPECT_FLOAT_EQ(lift, 0.5f);
 }
 
-TEST_F(FlightTest, PausedBriefingOrDyingPlayerDoesNotMove) {
+TEST_F(FlightTest, BriefingOrDyingPlayerDoesNotMove) {
   gFrameClock.frameStep = 40;
   gInputSettings.controlType = 0;
   struct Case {
-    bool paused;
     int lineCount;
     float deathTimer;
     bool moves;
   };
-  const Case cases[] = {{false, 0, 0, true}, {true, 0, 0, false}, {false, 5, 0, false}, {false, 0, 0.5f, false}};
+  const Case cases[] = {{0, 0, true}, {5, 0, false}, {0, 0.5f, false}};
   for (const Case& c : cases) {
     player.position = Vec3(10, 10, 0);
     player.velocity = Vec3(0.1f, 0, 0);
-    gPlay.paused = c.paused;
     gMission.lineCount = c.lineCount;
     gWorld.clocks.deathTimer = c.deathTimer;
     playerController(player);
-    EXPECT_EQ(player.position.x != 10, c.moves) << c.paused << c.lineCount << c.deathTimer;
+    EXPECT_EQ(player.position.x != 10, c.moves) << c.lineCount << c.deathTimer;
   }
 }
 

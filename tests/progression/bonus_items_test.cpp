@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/bonus_items.h"
+#include "combat/draw_list.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
 #include "combat/world.h"
@@ -215,6 +216,7 @@ TEST_F(BonusItemTest, ItemsAreDrawnInTheirColourWhenInView) {
     item.type = 3;  // green
     item.position = Vec3(x, 0, 0);
     updateBonusItems();
+    for (int i = 0; i < gDrawList.itemCount; ++i) drawBonusItem(gDrawList.items[std::size_t(i)]);
     glFinish();
     std::vector<unsigned char> rgb;
     int width = 0, height = 0;

@@ -1,4 +1,5 @@
 // Missiles drawn and flown by the frame's missile pass.
+#include "combat/draw_list.h"
 #include "combat/world.h"
 #include "core/render_state.h"
 #include "platform/gl.h"
