@@ -7,8 +7,7 @@
 // - the rock update on the scene as set up;
 // - the whole simulation share of the gameplay frame (particles, rocks, bonus items, ships,
 //   shield recharge, missiles) over ten frames, after a hundred frames of fighting.
-// Nothing is in view, so the updates draw nothing; they still set their render state, hence the
-// small headless context.
+// Nothing is in view, so the updates show nothing.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,6 +22,7 @@
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/frame_clock.h"
@@ -39,40 +39,23 @@ constexpr ParticleStep kStep{40, 40, false, false};  // a 10 ms frame
 constexpr int kWarmUpFrames = 100;
 constexpr int kMeasuredFrames = 10;
 
-struct World {
-  ShipTable ships;
-  RockTable rocks;
-  MissileTable missiles;
-  BonusItemTable bonusItems;
-  ParticleSystem particles;
-  PlayerShip player;
+// The world with the frame values and the game it runs in.
+struct Snapshot {
+  World world;
   GameplayState play;
   CurrentGame game;
-  Mission mission;
 };
 
-void take(World& w) {
-  w.ships = gShips;
-  w.rocks = gRocks;
-  w.missiles = gMissiles;
-  w.bonusItems = gBonusItems;
-  w.particles = gParticles;
-  w.player = gPlayer;
-  w.play = gPlay;
-  w.game = currentGame();
-  w.mission = gMission;
+void take(Snapshot& s) {
+  s.world = gWorld;
+  s.play = gPlay;
+  s.game = currentGame();
 }
 
-void restore(const World& w) {
-  gShips = w.ships;
-  gRocks = w.rocks;
-  gMissiles = w.missiles;
-  gBonusItems = w.bonusItems;
-  gParticles = w.particles;
-  gPlayer = w.player;
-  gPlay = w.play;
-  currentGame() = w.game;
-  gMission = w.mission;
+void restore(const Snapshot& s) {
+  gWorld = s.world;
+  gPlay = s.play;
+  currentGame() = s.game;
   resetGameRand();
 }
 
@@ -82,7 +65,7 @@ void simulationFrame() {
   updateRocks();
   updateBonusItems();
   updateShips();
-  drawShieldsAndBars(gShips);
+  fadeOrRechargeShields(gShips);
   updateMissiles();
 }
 
@@ -98,7 +81,7 @@ void strewShotsRoundFleet() {
 }
 
 struct Worlds {
-  World asSetUp, shotsRoundFleet, afterFighting;
+  Snapshot asSetUp, shotsRoundFleet, afterFighting;
 };
 
 std::unique_ptr<Worlds> gWorlds;
@@ -128,7 +111,7 @@ bool prepare() {
 }
 
 // How much the particle pass does from that world, from one untimed run.
-void countShotWork(benchmark::State& state, const World& world) {
+void countShotWork(benchmark::State& state, const Snapshot& world) {
   restore(world);
   static int tests = 0, hits = 0;
   tests = hits = 0;
@@ -144,7 +127,7 @@ void countShotWork(benchmark::State& state, const World& world) {
 }
 
 template <class Run>
-void measure(benchmark::State& state, const World& world, Run run) {
+void measure(benchmark::State& state, const Snapshot& world, Run run) {
   for (auto _ : state) {
     state.PauseTiming();
     restore(world);
@@ -164,7 +147,7 @@ void everySlotPass() {
   updateParticles(gParticles, kStep);
 }
 
-template <void (*Pass)(), World Worlds::*Which>
+template <void (*Pass)(), Snapshot Worlds::*Which>
 void BM_ShotPass(benchmark::State& state) {
   if (!prepare()) return state.SkipWithError("no headless display");
   measure(state, (*gWorlds).*Which, Pass);

@@ -10,8 +10,10 @@
 
 #include "app/timedemo_scenes.h"
 #include "app/window.h"
+#include "combat/draw_list.h"
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
+#include "combat/world.h"
 #include "core/degree_tables.h"
 #include "core/gameplay_state.h"
 #include "core/render_state.h"
@@ -95,8 +97,8 @@ void BM_StressShipPass(benchmark::State& state) {
   if (!prepare()) return state.SkipWithError("no data directory or display");
   for (auto _ : state) {
     lookAtPlayer();
-    drawShipsInView(gShips);
-    drawShieldsAndBars(gShips);
+    showStillWorld(gDrawList);
+    drawShownShips(gDrawList);
     glFinish();
   }
 }

@@ -10,6 +10,7 @@
 #include "combat/ai.h"
 #include "combat/bonus_items.h"
 #include "combat/damage.h"
+#include "combat/draw_list.h"
 #include "combat/flight.h"
 #include "combat/hit_test.h"
 #include "combat/missiles.h"
@@ -17,6 +18,7 @@
 #include "combat/rocks.h"
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/current_game.h"
 #include "core/fade.h"
@@ -37,6 +39,7 @@
 #include "hud/screen_flash.h"
 #include "missions/mission_table.h"
 #include "missions/objectives.h"
+#include "missions/supply_items.h"
 #include "platform/display.h"
 #include "platform/gl.h"
 #include "render/backdrop.h"
@@ -62,7 +65,7 @@ void clearEmission() {
 void beginMissionEnd() {
   startFade(FadeMode::FadeOut);
   clearEmission();
-  gPlay.timeDistortionTimer = 0;
+  gWorld.clocks.timeDistortionTimer = 0;
   gMission.briefingProgress = gMission.lineCount + 1;
 }
 
@@ -70,7 +73,7 @@ void beginMissionEnd() {
 void finishWonMission(double step) {
   beginMissionEnd();
   if (!screenDark()) {
-    gPlay.cameraLift += float(1.5 * 0.01 * step);
+    gWorld.clocks.cameraLift += float(1.5 * 0.01 * step);
     if (gPlayer.hitPoints < 100) gPlayer.hitPoints = 100;
     return;
   }
@@ -85,7 +88,7 @@ void finishWonMission(double step) {
 bool finishLostMission(double step) {
   beginMissionEnd();
   if (!screenDark()) {
-    gPlay.cameraLift += float(0.015 * step);
+    gWorld.clocks.cameraLift += float(0.015 * step);
     return true;
   }
   if (!currentGame().survival) {
@@ -103,7 +106,7 @@ bool handleMissionEnd(double step) {
 }
 
 void placeCamera() {
-  gPlay.cameraEye = Vec3(gPlayer.position.x, gPlayer.position.y, kCameraHeight + gPlay.cameraLift);
+  gPlay.cameraEye = Vec3(gPlayer.position.x, gPlayer.position.y, kCameraHeight + gWorld.clocks.cameraLift);
   gPlay.cameraTarget = Vec3(gPlayer.position.x, gPlayer.position.y, 0);
   enableDepthWrite();
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -153,24 +156,23 @@ float spun(float angle, double rate, double step) {
 }
 
 void emitDamageSmoke(double step) {
-  if (!(gPlayer.hitPoints < gPlayer.maxHitPoints / 4) || gPlay.deathTimer != 0 || gPlay.paused) return;
-  gPlay.smokeAccumulator = int(gPlay.smokeAccumulator + step);
-  if (gPlay.smokeAccumulator < 40) return;
+  if (!(gPlayer.hitPoints < gPlayer.maxHitPoints / 4) || gWorld.clocks.deathTimer != 0) return;
+  gWorld.clocks.smokeAccumulator = int(gWorld.clocks.smokeAccumulator + step);
+  if (gWorld.clocks.smokeAccumulator < 40) return;
   emitPuff(gParticles, Vec3(gPlayer.position.x, gPlayer.position.y, 1.5f), Vec3(0, 0, 0.5f), 0.1f, 1, 0.1f, 1, 0.1f, 1,
            0.05f, 3, 1, 18, true, true);
-  gPlay.smokeAccumulator -= 40;
+  gWorld.clocks.smokeAccumulator -= 40;
 }
 
 void playerDeathAndRegeneration(double step) {
   if (gPlayer.hitPoints <= 0) {
-    if (gPlay.deathTimer == 0) {
+    if (gWorld.clocks.deathTimer == 0) {
       gMission.failed = true;
       explodePlayer(gPlayer.position.x, gPlayer.position.y);
     }
-    gPlay.deathTimer += float(0.01 * step);
+    gWorld.clocks.deathTimer += float(0.01 * step);
   }
-  if (gPlayer.tickFired && currentGame().regenerationGained && !gPlay.paused &&
-      gPlayer.hitPoints < gPlayer.maxHitPoints)
+  if (gPlayer.tickFired && currentGame().regenerationGained && gPlayer.hitPoints < gPlayer.maxHitPoints)
     gPlayer.hitPoints += float(0.004 * step);
 }
 
@@ -186,75 +188,112 @@ void drawMessages() {
   }
 }
 
+// Whether the Survival clock ran this frame, and so is shown.
+bool gSurvivalClockShown = false;
+
 void runSurvivalClock(double step) {
   CurrentGame& game = currentGame();
-  if (!game.survival || gPlay.paused || gPlayer.hitPoints <= 0 || briefingUp(gMission)) return;
+  gSurvivalClockShown = game.survival && gPlayer.hitPoints > 0 && !briefingUp(gMission);
+  if (!gSurvivalClockShown) return;
   gMission.spawnInterval = std::max(1, int(1600 - 3 * game.survivalSeconds));
   game.survivalSeconds += float(0.00025 * step);
-  const int seconds = int(game.survivalSeconds);
+}
+
+void drawSurvivalClock() {
+  if (!gSurvivalClockShown) return;
+  const int seconds = int(currentGame().survivalSeconds);
   setColor(1, 1, 1, 1);
   printLeft(gameFonts(), SmallFont, 70, 708, 1.0f, "Time Survived: %d:%d%d", seconds / 60, seconds % 60 / 10,
             seconds % 10);
 }
 
-// The frame's start: the listener, the mission's end, input, the briefing and the player
-// controller. False when the frame ends early.
-bool startFrame() {
+// The frame's start: the listener, the mission's end, input, the pause menu and the briefing.
+// False when the frame ends early.
+bool beginFrame() {
   ScopedTimer sim(gFrameTiming.frameSimUs);
   audio::setListener(gPlayer.position.x, gPlayer.position.y);
   gPlay.unscaledStep = gFrameClock.frameStep;
   if (!handleMissionEnd(gFrameClock.frameStep)) return false;
   pollInput();
-  // Menus take the input first; while one has the focus the flight controls get none.
+  // Menus take the input first; while one has the focus the world holds still.
   checkPauseRequest();
   if (checkBriefingDismissal().openShipAbilities) openPauseMenu(ShipAbilitiesPausePage);
-  playerController(gPlayer);
   return true;
 }
 
-void drawBackground() {
+// The camera over the player, the sky behind everything and the view volume the update culls by.
+void aimCamera() {
   ScopedTimer draw(gFrameTiming.frameDrawUs);
   placeCamera();
   drawSky();
   rebuildFrustum(gFrustum);
 }
 
-// The fade, Time Distortion, the shared clocks, particles, reinforcements and damage smoke.
-void advanceWorld() {
-  ScopedTimer sim(gFrameTiming.frameSimUs);
+// What runs whether or not the world does: the fade, Time Distortion slowing the frame step
+// (after the player's ship has flown by the full step) and the shared blink.
+void slowTimeAndFade() {
   stepFade(gPlay.unscaledStep);
   if (timeDistortionActive()) gFrameClock.frameStep *= 0.1;
-  const double step = gFrameClock.frameStep;
-  advancePulse(step);
-  if (!gPlay.paused) advanceSharedClocks(step, gPlay.unscaledStep);
-  updateParticlesWithHitTests(gParticles, {step, gPlay.unscaledStep, timeDistortionActive(), gPlay.paused});
+  advancePulse(gFrameClock.frameStep);
+}
+
+// The clocks, the particles, the reinforcements and the damage smoke.
+void advanceClocksAndParticles(double step) {
+  advanceSharedClocks(step, gPlay.unscaledStep);
+  updateParticlesWithHitTests(gParticles, {step, gPlay.unscaledStep, timeDistortionActive(), false});
   updateReinforcements();
   emitDamageSmoke(step);
 }
 
-void drawScenery() {
+// Every object moves, collides and shows itself (gDrawList), in the order the world has always
+// run: rocks, bonus items, ships, shields, the player's effects, missiles, then the trails of the
+// particles as they are drawn, the objective and the player's fate.
+void updateWorldObjects(double step) {
+  updateRocks();
+  updateBonusItems();
+  updateShips();
+  fadeOrRechargeShields(gShips);
+  showPlayerAndFadeEffects(gDrawList);
+  updateMissiles();
+  emitParticleTrails(gParticles);
+  gDrawList.particleCount = gParticles.count;
+  evaluateObjective();
+  playerDeathAndRegeneration(step);
+  runSurvivalClock(step);
+}
+
+// A running frame: the player's ship flies by the full step, the camera follows it, then the rest
+// of the world runs by the step Time Distortion leaves.
+void runWorld() {
+  {
+    ScopedTimer sim(gFrameTiming.frameSimUs);
+    playerController(gPlayer);
+  }
+  aimCamera();
+  ScopedTimer sim(gFrameTiming.frameSimUs);
+  slowTimeAndFade();
+  const double step = gFrameClock.frameStep;
+  advanceClocksAndParticles(step);
+  updateWorldObjects(step);
+}
+
+// A paused frame: nothing of the world runs; it is shown as it stands.
+void holdWorld() {
+  aimCamera();
+  ScopedTimer sim(gFrameTiming.frameSimUs);
+  slowTimeAndFade();
+  showStillWorld(gDrawList);
+  if (gMission.objective == Collect) showSupplyItems(gMission);
+  gSurvivalClockShown = false;
+}
+
+void drawWorld() {
   ScopedTimer draw(gFrameTiming.frameDrawUs);
   drawStarField(gStarField, gPlay.cameraEye, gArt.sphere.name);
   drawBackdropBody(gBackdropBody, BackdropScene::Play, currentGame().race, gFrameClock.frameStep, gArt.backdrop.name,
                    gBodySphereList);
-}
-
-// Rocks, bonus items and ships move and draw themselves in one pass each.
-void updateWorldObjects() {
-  ScopedTimer sim(gFrameTiming.frameSimUs);
-  updateRocks();
-  updateBonusItems();
-  updateShips();
-}
-
-void drawShipOverlays() {
-  ScopedTimer draw(gFrameTiming.frameDrawUs);
-  drawShieldsAndBars(gShips);
-  if (gPlayer.hitPoints > 0) {
-    drawPlayerShip();
-    drawPlayerShield();
-    drawInvincibilityGlow();
-  }
+  drawShownWorld(gDrawList);
+  if (gMission.objective == Collect) drawSupplyItems();
 }
 
 void drawHud() {
@@ -277,7 +316,7 @@ void drawOverlay() {
   drawHud();
   enterOverlay();
   drawMessages();
-  runSurvivalClock(gFrameClock.frameStep);
+  drawSurvivalClock();
   // Paused during the briefing, the menu shows it on its first page; closing returns to it.
   if (briefingUp(gMission) && !gPlay.paused) drawBriefing();
   leaveOverlay();
@@ -286,33 +325,20 @@ void drawOverlay() {
 }  // namespace
 
 void advanceSharedClocks(double step, double unscaledStep) {
-  gPlay.rapidSpin = spun(gPlay.rapidSpin, 0.3, step);
-  gPlay.fastSpin = spun(gPlay.fastSpin, 0.05, step);
-  gPlay.slowSpin = spun(gPlay.slowSpin, 0.004, step);
-  gPlay.mediumSpin = spun(gPlay.mediumSpin, 0.01, step);
-  if (gPlay.invincibilityTimer > 0) gPlay.invincibilityTimer = int(gPlay.invincibilityTimer - step);
-  if (gPlay.timeDistortionTimer > 0) gPlay.timeDistortionTimer = int(gPlay.timeDistortionTimer - unscaledStep);
+  gWorld.clocks.rapidSpin = spun(gWorld.clocks.rapidSpin, 0.3, step);
+  gWorld.clocks.fastSpin = spun(gWorld.clocks.fastSpin, 0.05, step);
+  gWorld.clocks.slowSpin = spun(gWorld.clocks.slowSpin, 0.004, step);
+  gWorld.clocks.mediumSpin = spun(gWorld.clocks.mediumSpin, 0.01, step);
+  if (gWorld.clocks.invincibilityTimer > 0)
+    gWorld.clocks.invincibilityTimer = int(gWorld.clocks.invincibilityTimer - step);
+  if (gWorld.clocks.timeDistortionTimer > 0)
+    gWorld.clocks.timeDistortionTimer = int(gWorld.clocks.timeDistortionTimer - unscaledStep);
 }
 
 void gameplayFrame() {
-  if (!startFrame()) return;
-  drawBackground();
-  advanceWorld();
-  drawScenery();
-  updateWorldObjects();
-  drawShipOverlays();
-  {
-    ScopedTimer sim(gFrameTiming.frameSimUs);
-    updateMissiles();
-  }
-  {
-    ScopedTimer draw(gFrameTiming.frameDrawUs);
-    drawParticles(gParticles, sharedParticleArt());
-  }
-  {
-    ScopedTimer sim(gFrameTiming.frameSimUs);
-    evaluateObjective();
-    playerDeathAndRegeneration(gFrameClock.frameStep);
-  }
+  if (!beginFrame()) return;
+  if (gPlay.paused) holdWorld();
+  else runWorld();
+  drawWorld();
   drawOverlay();
 }

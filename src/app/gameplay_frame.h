@@ -1,7 +1,9 @@
 #pragma once
-// The gameplay frame: the screen function of Playing and ResumeGame. One mission frame in a
-// fixed order: end-of-mission handling, input, the player controller, camera and sky, the shared
-// timers, every simulation and drawing pass, the player's death and the messages.
+// The gameplay frame: the screen function of Playing and ResumeGame. One mission frame: the
+// mission's end, input and menus; then, unless the game is paused, the world's update (the
+// player's ship, the camera, the clocks, particles, rocks, bonus items, ships, missiles, the
+// objective and the player's fate), which also lists what is shown; then the drawing of that
+// list, the HUD and the briefing. A paused frame updates nothing and shows the world as it stands.
 void gameplayFrame();
 
 // The frame's clocks, by themselves: the spin angles turn, the bonus timers count down (Time

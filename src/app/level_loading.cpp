@@ -9,6 +9,7 @@
 #include "combat/missiles.h"
 #include "combat/ship.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/fade.h"
 #include "core/frame_timing.h"
 #include "core/gameplay_state.h"
@@ -34,28 +35,13 @@ constexpr int kRockHitPointsPerSize = 500;
 // The Lords of Polis defence of level index 2 scatters faster rocks on Hard, bigger on Medium.
 constexpr int kPowerFailureLevel = 2;
 
-// The timers and flags of one mission that live outside the player's record.
-void resetMissionTimers(CurrentGame& game) {
-  gPlay.screenFlash = 0.0f;
-  gPlay.deathTimer = 0.0f;
-  gPlay.invincibilityTimer = 0;
-  gPlay.timeDistortionTimer = 0;
+// What a mission starts afresh besides its world: the pause, the radio line, the Survival clock
+// and a pending return to the menu.
+void resetMissionFlags(CurrentGame& game) {
   gPlay.paused = false;
   clearHudMessage();
   game.survivalSeconds = 0.0f;
-  gPlay.smokeAccumulator = 0;
   gShell.returnToMenu = false;
-}
-
-void resetReinforcements(Mission& mission) {
-  mission.spawnedCount = 0;
-  mission.spawnTimer = 0;
-  mission.spawnLimit = 0;
-  mission.spawnTeam.fill(0);
-  mission.burstEnabled = false;
-  mission.burstActive = false;
-  mission.burstCount = 0;
-  mission.burstGrowth = 0;
 }
 
 // The random drift of a rock: both axes within +-50 / divisor.
@@ -122,14 +108,6 @@ void clearFrontEmission() {
   glMaterialfv(GL_FRONT, GL_EMISSION, black);
 }
 
-void emptyWorld() {
-  clearRocks(gRocks);
-  clearShips(gShips);
-  clearMissiles(gMissiles);
-  clearBonusItems(gBonusItems);
-  clearParticles(gParticles);
-}
-
 void resetPlayerForLevel(PlayerShip& player, const CurrentGame& game) {
   player.engineLevel = game.attributeLevels[EngineAttribute];
   player.armorLevel = game.attributeLevels[ArmourAttribute];
@@ -164,17 +142,15 @@ void loadLevel() {
   // Boss skins are loaded once at start-up and shared by every boss level, so a level never
   // deletes one: a retried boss level would otherwise fight an untextured boss.
 
-  resetMissionTimers(game);
+  resetWorld(gWorld, WorldReset::KeepCampaign);
+  resetMissionFlags(game);
   resetPlayerForLevel(gPlayer, game);
   preparePlayerWeapons(gPlayer, game.race);
-
-  emptyWorld();
   gPlay.cameraEye = Vec3();
   resetStarField(gStarField, gPlay.cameraEye);
-  resetReinforcements(gMission);
 
   const int rockCount = dispatchMission();
-  gPlay.cameraLift = kOpeningCameraLift;
+  gWorld.clocks.cameraLift = kOpeningCameraLift;
   scatterRocks(gRocks, rockCount, rockFieldRules(game, gMission));
 
   if (gMission.attempt == 0) audio::startLevelMusic(gMission.objective == DestroyTarget);

@@ -17,9 +17,6 @@ void loadLevel();
 // Front faces emit no light (black emission).
 void clearFrontEmission();
 
-// Every rock, ship, missile, bonus item and particle free.
-void emptyWorld();
-
 // The player's ship at the start of a mission: hull and shield from the attribute levels of the
 // game, no ammunition, heading 0 at (-1, 0), standing still.
 void resetPlayerForLevel(PlayerShip& player, const CurrentGame& game);

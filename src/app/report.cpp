@@ -8,6 +8,7 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/controller_state.h"
 #include "core/current_game.h"
 #include "core/fade.h"

@@ -8,6 +8,7 @@
 #include "app/screen_machine.h"
 #include "audio/music.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/current_game.h"
 #include "core/fade.h"
@@ -39,16 +40,11 @@ int validRace(int race) { return race >= 0 && race < RaceCount ? race : Earth; }
 void enterCommon() {
   audio::musicTrack = audio::MusicTrack::Other;  // the next level load starts the level music
   clearFrontEmission();
-  emptyWorld();
+  resetWorld(gWorld, WorldReset::KeepCampaign);
   resetStarField(gStarField, gPlay.cameraEye);
   bindTexture(0);
   startFade(FadeMode::FadeIn);
-  gPlayer.position = Vec3();
   gPlay.cameraTarget = Vec3();
-  gPlayer.exhaustAccumulator = 0;
-  gPlayer.dampingAccumulator = 0;
-  gPlayer.tickAccumulator = 0;
-  gPlay.smokeAccumulator = 0;
   gPlay.paused = false;
   gPlay.cameraEye = Vec3();
 }

@@ -8,6 +8,7 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/fade.h"
@@ -35,21 +36,15 @@ void resetMission(Race race) {
   game.race = race;
   game.campaignRace = race;
   game.survival = false;
-  gMission = Mission();
+  resetWorld(gWorld, WorldReset::Fresh);
   gMission.objective = DestroyAll;
   gPlay = GameplayState();
-  gPlayer = PlayerShip();
   gPlayer.position = Vec3(-1, 0, 0);
   setPlayerHeading(gPlayer, 0);
   gPlayer.maxHitPoints = gPlayer.hitPoints = 250;
   gPlayer.maxShield = gPlayer.shield = 25;
   gPlayer.shieldRadius = kSideShieldRadius[race];
   gPlayer.hullRadius = kSideHullRadius[race];
-  clearShips(gShips);
-  clearRocks(gRocks);
-  clearMissiles(gMissiles);
-  clearBonusItems(gBonusItems);
-  clearParticles(gParticles);
 }
 
 void startMission(Race race) {
@@ -197,7 +192,7 @@ namespace {
 
 void populateStress() {
   // The player cannot die in the crossfire, but still stops the shots that reach it.
-  gPlay.invincibilityTimer = kStressInvincibility;
+  gWorld.clocks.invincibilityTimer = kStressInvincibility;
   // 400 ships of every class in a 20 x 20 grid over the view, all four teams mixed, with the
   // three gun kinds.
   for (int slot = 0; slot < kShipSlots; ++slot) {

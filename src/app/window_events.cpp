@@ -2,6 +2,7 @@
 
 #include "app/window.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/gameplay_state.h"
 #include "core/input.h"
 #include "core/screens.h"

@@ -11,6 +11,7 @@
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/gameplay_state.h"
 #include "core/mission.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kCloakingClass = 2;
-constexpr float kBossViewMargin = 25;
 constexpr float kNoTargetDistance = 20000;
 constexpr float kCloseInDistance = 15;
 constexpr float kBreakAwayMargin = 5;
@@ -208,19 +208,18 @@ void judgeObjectives(int hostiles) {
 }  // namespace
 
 void updateShips() {
-  // While the game is paused or the briefing is up ships are only drawn, and the field is never
-  // judged clear (not even an empty one).
-  const bool frozen = gPlay.paused || briefingUp(gMission);
+  // While the briefing is up ships are only shown, and the field is never judged clear (not even
+  // an empty one).
+  const bool frozen = briefingUp(gMission);
   int hostiles = 0;
-  beginShipPass();
+  gDrawList.shipCount = 0;
   for (int slot = 0; slot < kShipSlots; ++slot) {
     Ship& ship = shipAt(slot);
     if (freeSlot(ship)) continue;
-    const float margin = ship.role == ShipRole::Boss ? kBossViewMargin : 0;
-    ship.inView = sphereVisible(gFrustum, ship.position.x, ship.position.y, ship.position.z, ship.radius + margin);
+    ship.inView = shipInView(ship);
     if (countsAsHostile(ship)) ++hostiles;
     if (!frozen) runShip(slot, ship);
-    if (!freeSlot(ship) && ship.inView) drawShip(ship);
+    if (!freeSlot(ship) && ship.inView) showShipAndFadeFlash(gDrawList, ship);
   }
   if (frozen) hostiles = 1;
   judgeObjectives(hostiles);

@@ -3,6 +3,7 @@
 #include "combat/missiles.h"
 #include "combat/weapon_parts.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 

@@ -7,8 +7,10 @@
 #include "assets/text.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
+#include "combat/draw_list.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/current_game.h"
 #include "core/frame_clock.h"
@@ -19,8 +21,6 @@
 #include "render/particles.h"
 #include "render/primitives.h"
 #include "render/shared_art.h"
-
-BonusItemTable gBonusItems;
 
 namespace {
 
@@ -61,26 +61,6 @@ constexpr BonusLook kLooks[kBonusTypes] = {
     {"Time", "Time Distortion", 0.5f, 0.9f, 0.5f}, {"I", "Invincibility", 0.9f, 0.9f, 0.9f},
 };
 
-void drawItem(const BonusItem& item) {
-  const BonusLook& look = kLooks[item.type];
-  const float x = item.position.x, y = item.position.y;
-  setRenderState(kLetterState);
-  setColor(1, 1, 1, item.life);
-  printCentredAt(gameFonts(), LargeFont, x, y - 0.65f, 0.07f, "%s", look.letter);
-
-  pushMatrix();
-  translate(x, y - 0.4f, 0);
-  setRenderState(kDepthTestedGlowState);
-  setColor(look.red, look.green, look.blue, (item.life - gPlay.pulse) * 0.5f);
-  bindTexture(gArt.sphere.name);
-  drawSquare(3.5f);
-  setRenderState(kWireState);
-  setColor(look.red, look.green, look.blue, item.life);
-  rotate(gPlay.mediumSpin, 0, 1, 0);
-  drawWirePyramid(1.5f);
-  popMatrix();
-}
-
 int allyClass(int race) {
   switch (race) {
     case Earth: return gameRand() % 2 == 0 ? 5 : 0;
@@ -110,8 +90,8 @@ void applyBonus(int type) {
     case kArmourBonus: gPlayer.hitPoints = gPlayer.maxHitPoints; break;
     case kIonCannonBonus: addAmmunition(type, kIonCannonGain); break;
     case kAllyBonus: warpInAlly(); break;
-    case kTimeBonus: gPlay.timeDistortionTimer = kTimeDistortionTime; break;
-    case kInvincibilityBonus: gPlay.invincibilityTimer = kInvincibilityTime; break;
+    case kTimeBonus: gWorld.clocks.timeDistortionTimer = kTimeDistortionTime; break;
+    case kInvincibilityBonus: gWorld.clocks.invincibilityTimer = kInvincibilityTime; break;
     default: addAmmunition(type, kAmmunitionGain); break;
   }
 }
@@ -168,12 +148,36 @@ void warpInEffect(const Vec3& at) {
   audio::playNear(audio::sounds.warpIn, at.x, at.y);
 }
 
+bool bonusItemInView(const BonusItem& item) {
+  return sphereVisible(gFrustum, item.position.x, item.position.y, item.position.z, kViewRadius);
+}
+
+void drawBonusItem(const BonusItem& item) {
+  const BonusLook& look = kLooks[item.type];
+  const float x = item.position.x, y = item.position.y;
+  setRenderState(kLetterState);
+  setColor(1, 1, 1, item.life);
+  printCentredAt(gameFonts(), LargeFont, x, y - 0.65f, 0.07f, "%s", look.letter);
+
+  pushMatrix();
+  translate(x, y - 0.4f, 0);
+  setRenderState(kDepthTestedGlowState);
+  setColor(look.red, look.green, look.blue, (item.life - gPlay.pulse) * 0.5f);
+  bindTexture(gArt.sphere.name);
+  drawSquare(3.5f);
+  setRenderState(kWireState);
+  setColor(look.red, look.green, look.blue, item.life);
+  rotate(gWorld.clocks.mediumSpin, 0, 1, 0);
+  drawWirePyramid(1.5f);
+  popMatrix();
+}
+
 void updateBonusItems() {
   const double step = gFrameClock.frameStep;
+  gDrawList.itemCount = 0;
   for (BonusItem& item : gBonusItems.items) {
     if (item.life <= 0) continue;
-    if (sphereVisible(gFrustum, item.position.x, item.position.y, item.position.z, kViewRadius)) drawItem(item);
-    if (gPlay.paused) continue;
+    if (bonusItemInView(item)) showItem(gDrawList, item);
     item.life -= float(kLifeRate * step);
     // A destroyed ship collects nothing (the armour bonus would otherwise mend a wreck).
     if (gPlayer.hitPoints > 0 && withinReach(item)) pickUp(item);

@@ -17,15 +17,16 @@ struct BonusItemTable {
   std::array<BonusItem, kBonusItemSlots> items;
 };
 
-extern BonusItemTable gBonusItems;
-
 int liveBonusItemCount(const BonusItemTable& table);
 void clearBonusItems(BonusItemTable& table);
 
 // One chance in eleven of a drop at (x, y).
 void rollBonusDrop(float x, float y);
-// Once per gameplay frame: draws, ages and collects the items.
+// Once per running gameplay frame: shows (gDrawList), ages and collects the items.
 void updateBonusItems();
+bool bonusItemInView(const BonusItem& item);
+// The item's letter, its glow (blinking with the shared pulse) and its turning wire pyramid.
+void drawBonusItem(const BonusItem& item);
 
 // The warp-in of a ship at its position: rising and flashing particles and "Sounds/warp in.wav"
 // (the allied warp-in bonus; reinforcements arrive the same way).

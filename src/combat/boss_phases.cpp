@@ -9,6 +9,7 @@
 #include "combat/boss_state.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/mission.h"

@@ -8,6 +8,7 @@
 #include "combat/player_ship.h"
 #include "combat/ship.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/gameplay_state.h"
@@ -90,7 +91,7 @@ void rotatingCross(const Ship& boss, float spin, int damage) {
 void wedgeRing(const Ship& boss, int damage) {
   audio::playPooled(audio::sounds.angelShots, boss.position.x, boss.position.y, audio::SoundCurve::Near);
   for (int k = 0; k < 8; ++k) {
-    const float angle = gPlay.mediumSpin + 45.0f * k;
+    const float angle = gWorld.clocks.mediumSpin + 45.0f * k;
     emitBossShot(boss.position, headingDirection(angle) * 240, kRingShot, 1.6f, 1.6f, 40, true, 3, damage, boss.team,
                  WedgeShot, angle);
   }
@@ -129,13 +130,13 @@ void fireBossWeapon(int slot) {
       boss.fireCooldown = 50;
       break;
     case 1:
-      rotatingCross(boss, low ? gPlay.fastSpin : gPlay.slowSpin, 4 * d + 4);
+      rotatingCross(boss, low ? gWorld.clocks.fastSpin : gWorld.clocks.slowSpin, 4 * d + 4);
       boss.fireCooldown = 5;
       break;
     case 2:
       // The Black Faith player's station launches nothing while it rises.
       if (game.race == BlackFaith) break;
-      launchHomingMissiles(slot, kHomingMissileDistance, gPlay.slowSpin, homingVolley(d));
+      launchHomingMissiles(slot, kHomingMissileDistance, gWorld.clocks.slowSpin, homingVolley(d));
       boss.fireCooldown = belowQuarter(boss) ? 14.0f : d > 0 ? 20.0f : 26.0f;
       break;
     case 3:
@@ -147,7 +148,7 @@ void fireBossWeapon(int slot) {
     case 6: engineBarrage(boss, false, d); break;
     case 7:
       homingBolt(Vec3(boss.position.x, boss.position.y, gBoss.height));
-      launchHomingMissiles(slot, kHomingMissileDistance, gPlay.slowSpin, homingVolley(d));
+      launchHomingMissiles(slot, kHomingMissileDistance, gWorld.clocks.slowSpin, homingVolley(d));
       boss.fireCooldown = low ? 16.0f : 24.0f;
       break;
     case 8:

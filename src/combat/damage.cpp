@@ -5,6 +5,7 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "combat/bonus_items.h"
+#include "combat/world.h"
 #include "core/gameplay_state.h"
 #include "core/random.h"
 #include "render/particles.h"
@@ -75,7 +76,7 @@ void shipExplosion(float x, float y, float size) {
     emitSpark(gParticles, Vec3(x + dx, y + dy, 0), Vec3(vx, vy, vz), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 8, 1.5f, alpha, 35,
               true, true, true, true, true, 0);
   }
-  gPlay.screenFlash = kScreenFlash;
+  gWorld.clocks.screenFlash = kScreenFlash;
 }
 
 float playerDebrisSpeed(int divisor) { return float(gameRand() % 101 - 50) / float(divisor); }
@@ -124,11 +125,11 @@ void explodePlayer(float x, float y) {
                true, 0, 0, -1);
     }
   }
-  gPlay.screenFlash = kScreenFlash;
+  gWorld.clocks.screenFlash = kScreenFlash;
 }
 
 void hurtPlayer(PlayerShip& player, int damage, bool shotImpact) {
-  if (gPlay.invincibilityTimer >= 1) return;
+  if (gWorld.clocks.invincibilityTimer >= 1) return;
   if (player.shield > 0) {
     if (shotImpact) shieldHitSound(player.position.x, player.position.y);
     player.shieldFlash = 0.55f;
@@ -156,7 +157,6 @@ bool hitShipShield(Ship& ship, int damage) {
 }
 
 void rechargeShipShield(Ship& ship, double step) {
-  if (gPlay.paused) return;
   if (ship.shield < ship.maxShield && ship.shieldDelay <= 0) {
     if (int(ship.shield) == 0)
       audio::playPooled(audio::sounds.shieldCharge, ship.position.x, ship.position.y, audio::SoundCurve::Near);

@@ -24,8 +24,8 @@ void explodeShip(float x, float y, float size, int role);
 // The player's death explosion.
 void explodePlayer(float x, float y);
 
-// AI shield recharge for one ship (run with the shield drawing; nothing while paused) and the
-// player's (run by the player controller).
+// AI shield recharge for one ship (run by the shield pass) and the player's (run by the player
+// controller).
 void rechargeShipShield(Ship& ship, double step);
 void rechargePlayerShield(PlayerShip& player, double step);
 

@@ -2,6 +2,7 @@
 
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
+#include "combat/world.h"
 #include "core/radio_message.h"
 #include "render/particles.h"
 

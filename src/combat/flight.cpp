@@ -6,6 +6,7 @@
 #include "audio/sound_settings.h"
 #include "combat/damage.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/frame_clock.h"
@@ -149,7 +150,7 @@ void playerController(PlayerShip& player) {
   const int race = currentGame().race;
   advanceTick(player, step);
 
-  const bool flying = !gPlay.paused && !briefingUp(gMission) && gPlay.deathTimer <= 0;
+  const bool flying = !briefingUp(gMission) && gWorld.clocks.deathTimer <= 0;
   if (flying) {
     const FlightKeys keys = heldFlightKeys();
     const int controlType = gInputSettings.controlType;
@@ -165,7 +166,7 @@ void playerController(PlayerShip& player) {
     player.position.y += float(player.velocity.y * step);
     if (!turboRunning(player, race)) dampAndLimit(player, step);
   }
-  if (!gMission.complete && !gMission.failed && !gPlay.paused) drawBackCamera(gPlay.cameraLift, step);
+  if (!gMission.complete && !gMission.failed) drawBackCamera(gWorld.clocks.cameraLift, step);
 }
 
 double shipStep(const Ship& ship) {

@@ -25,8 +25,8 @@ void dampAndLimit(PlayerShip& player, double step);
 void drawBackCamera(float& lift, double step);
 
 // The whole controller for one frame, on the game's state: steering, thrust, engine sound,
-// exhaust, integration, damping and the camera. Steps that move the ship do not run while a menu
-// has the input focus (the game paused), during the briefing or while the player is dying.
+// exhaust, integration, damping and the camera. Runs only while the game runs (not paused); steps
+// that move the ship do not run during the briefing or while the player is dying.
 void playerController(PlayerShip& player);
 
 // The step a ship of a team moves by: during Time Distortion only the player's side keeps the

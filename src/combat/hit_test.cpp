@@ -9,6 +9,7 @@
 #include "combat/ship.h"
 #include "combat/shot_broadphase.h"
 #include "combat/shot_contact.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 
 namespace {

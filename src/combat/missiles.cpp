@@ -5,10 +5,12 @@
 
 #include "combat/cell_grid.h"
 #include "combat/damage.h"
+#include "combat/draw_list.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
 #include "core/random.h"
@@ -19,8 +21,6 @@
 #include "render/particles.h"
 #include "render/primitives.h"
 #include "render/shared_art.h"
-
-MissileTable gMissiles;
 
 namespace {
 
@@ -119,20 +119,6 @@ int missileMaterial(int kind) {
   }
 }
 
-void drawMissile(const Missile& missile) {
-  if (!sphereVisible(gFrustum, missile.position.x, missile.position.y, missile.position.z, 1 + missile.scale)) return;
-  pushMatrix();
-  translate(missile.position.x, missile.position.y, missile.position.z);
-  if (missile.kind == MissileKind::Reverse) rotate(missile.heading - 180, 0, 0, 1);
-  else rotate(missile.heading, 0, 0, 1);
-  rotate(gPlay.fastSpin, int(missile.spinAxis.x), int(missile.spinAxis.y), int(missile.spinAxis.z));
-  scale(missile.scale, missile.scale, missile.scale);
-  setMaterial(missileMaterial(missile.kind), GL_FRONT);
-  scale(0.08f, 0.05f, 0.08f);
-  drawMd2(gArt.missile);
-  popMatrix();
-}
-
 // On the controller's shared tick, every other time, a puff of smoke behind the missile.
 void trailPuff(const Missile& missile) {
   if (!gPlayer.tickFired || gameRand() % 2 != 0) return;
@@ -217,20 +203,36 @@ void buildMissileShipGrid() {
 
 void dropMissileShipGrid() { gShipGrid.ready = false; }
 
+void drawMissile(const Missile& missile) {
+  if (!sphereVisible(gFrustum, missile.position.x, missile.position.y, missile.position.z, 1 + missile.scale)) return;
+  pushMatrix();
+  translate(missile.position.x, missile.position.y, missile.position.z);
+  if (missile.kind == MissileKind::Reverse) rotate(missile.heading - 180, 0, 0, 1);
+  else rotate(missile.heading, 0, 0, 1);
+  rotate(gWorld.clocks.fastSpin, int(missile.spinAxis.x), int(missile.spinAxis.y), int(missile.spinAxis.z));
+  scale(missile.scale, missile.scale, missile.scale);
+  setMaterial(missileMaterial(missile.kind), GL_FRONT);
+  scale(0.08f, 0.05f, 0.08f);
+  drawMd2(gArt.missile);
+  popMatrix();
+}
+
+void beginMissilePass() {
+  beginShipPass();
+  bindTexture(gShipClassSkins[kEarthMainSkinClass]);
+}
+
 void updateMissiles() {
   bool passStarted = false;
+  gDrawList.missileCount = 0;
   for (int slot = 0; slot < kMissileSlots; ++slot) {
     Missile& missile = gMissiles.missiles[std::size_t(slot)];
     if (missileFree(missile)) continue;
     if (!passStarted) {
-      beginShipPass();
-      bindTexture(gShipClassSkins[kEarthMainSkinClass]);
-      if (!gPlay.paused) buildMissileShipGrid();
+      buildMissileShipGrid();
       passStarted = true;
     }
-    drawMissile(missile);
-    // A paused game shows its missiles where they are.
-    if (gPlay.paused) continue;
+    showMissile(gDrawList, missile);
     trailPuff(missile);
     flyMissile(slot, missileStep(missile));
   }

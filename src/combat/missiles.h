@@ -35,8 +35,6 @@ struct MissileTable {
   std::array<Missile, kMissileSlots> missiles;
 };
 
-extern MissileTable gMissiles;
-
 inline bool missileFree(const Missile& missile) { return missile.age == 0; }
 int liveMissileCount(const MissileTable& table);
 // Every slot free (level start).
@@ -63,6 +61,10 @@ int shipStruckBy(const Missile& missile);
 void buildMissileShipGrid();
 void dropMissileShipGrid();
 
-// Once per gameplay frame: draws every live missile in view and, unless the game is paused,
-// leaves its trail and flies it.
+// Once per running gameplay frame: shows every live missile (gDrawList) before it leaves its
+// trail and flies.
 void updateMissiles();
+// The lit solid state and the missile skin every missile is drawn with.
+void beginMissilePass();
+// A missile in view, turned by its heading and the fast spin clock.
+void drawMissile(const Missile& missile);

@@ -6,6 +6,7 @@
 #include "audio/sound_playback.h"
 #include "combat/weapon_parts.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "render/particles.h"
 

@@ -3,8 +3,6 @@
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 
-PlayerShip gPlayer;
-
 void setPlayerHeading(PlayerShip& player, float heading) {
   int index = degreeIndex(heading);
   player.heading = heading;

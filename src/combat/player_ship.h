@@ -16,7 +16,7 @@ struct PlayerShip {
   int dampingAccumulator = 0;
   int exhaustAccumulator = 0;
   int engineSound = -1;
-  // The camera offset of the flight model is the gameplay frame's camera lift (gPlay.cameraLift).
+  // The camera offset of the flight model is the world's camera lift (gWorld.clocks.cameraLift).
   int tickAccumulator = 0;  // the controller's shared tick: once per 10 step units
   bool tickFired = false;
 
@@ -56,8 +56,6 @@ struct PlayerShip {
   bool levelUp = false;
   bool selfRegeneration = false;
 };
-
-extern PlayerShip gPlayer;
 
 // Sets the heading and the direction that goes with it (from the degree tables).
 void setPlayerHeading(PlayerShip& player, float heading);

@@ -8,6 +8,7 @@
 #include "combat/missiles.h"
 #include "combat/weapon_parts.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/controller_state.h"
 #include "core/current_game.h"
 #include "core/frame_clock.h"

@@ -8,6 +8,7 @@
 #include "combat/cell_grid.h"
 #include "combat/rock_contact.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 
 namespace {
 

@@ -7,12 +7,14 @@
 #include "combat/bonus_items.h"
 #include "combat/bounce.h"
 #include "combat/damage.h"
+#include "combat/draw_list.h"
 #include "combat/missiles.h"
 #include "combat/rock_broadphase.h"
 #include "combat/rock_contact.h"
 #include "combat/ship.h"
 #include "combat/ship_drawing.h"
 #include "combat/shot_broadphase.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
@@ -23,8 +25,6 @@
 #include "render/particles.h"
 #include "render/primitives.h"
 #include "render/shared_art.h"
-
-RockTable gRocks;
 
 namespace {
 
@@ -53,14 +53,18 @@ void wrapAroundCamera(Rock& rock) {
   rock.position.y = wrapped(rock.position.y, gPlayer.position.y, kArenaHalfHeight);
 }
 
-// The first visible rock of the frame sets the lit solid state and binds the stone skin.
-void drawRock(const Rock& rock, bool& skinBound) {
-  if (!sphereVisible(gFrustum, rock.position.x, rock.position.y, rock.position.z, rock.size + 2)) return;
-  if (!skinBound) {
-    beginShipPass();
-    bindTexture(gArt.rockModels[0].skin.name);
-    skinBound = true;
-  }
+}  // namespace
+
+bool rockInView(const Rock& rock) {
+  return sphereVisible(gFrustum, rock.position.x, rock.position.y, rock.position.z, rock.size + 2);
+}
+
+void beginRockPass() {
+  beginShipPass();
+  bindTexture(gArt.rockModels[0].skin.name);
+}
+
+void drawRock(const Rock& rock) {
   pushMatrix();
   translate(rock.position.x, rock.position.y, rock.position.z);
   rotate(rock.spinAngle, int(rock.spinAxis.x), int(rock.spinAxis.y), int(rock.spinAxis.z));
@@ -68,6 +72,8 @@ void drawRock(const Rock& rock, bool& skinBound) {
   glCallList(gRockLists[rock.variant]);
   popMatrix();
 }
+
+namespace {
 
 bool withinSquare(const Vec3& a, const Vec3& b, float reach) {
   return std::fabs(a.x - b.x) < reach && std::fabs(a.y - b.y) < reach;
@@ -250,14 +256,14 @@ namespace {
 
 void walkRocks(const RockSearch& search) {
   const double step = gFrameClock.frameStep;
-  const bool running = !gPlay.paused && !briefingUp(gMission);
+  const bool running = !briefingUp(gMission);
   if (running) search.prepare();
-  bool skinBound = false;
+  gDrawList.rockCount = 0;
   for (int i = 0; i < kRockSlots; ++i) {
     Rock& rock = gRocks.rocks[std::size_t(i)];
     if (!live(rock)) continue;
     wrapAroundCamera(rock);
-    drawRock(rock, skinBound);
+    if (rockInView(rock)) showRock(gDrawList, rock);
     if (running && collide(i, rock, search)) move(rock, step);
   }
 }

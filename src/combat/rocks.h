@@ -24,8 +24,6 @@ struct RockTable {
   std::array<Rock, kRockSlots> rocks;
 };
 
-extern RockTable gRocks;
-
 inline float rockRadius(const Rock& rock) { return rock.variantConstant * rock.size; }
 int liveRockCount(const RockTable& table);
 void clearRocks(RockTable& table);
@@ -36,9 +34,15 @@ void pushRock(Rock& rock, const Vec3& by, float share);
 
 // The rock explodes, may drop a bonus item and splits into smaller pieces.
 void destroyRock(int index);
-// Once per gameplay frame: wraps, draws, collides and moves every live rock. The collisions
-// search ships and missiles through a broadphase.
+// Once per running gameplay frame: wraps, shows (gDrawList), collides and moves every live rock;
+// during the briefing the rocks only wrap and show. The collisions search ships and missiles
+// through a broadphase.
 void updateRocks();
 // The same walk testing every ship and missile slot in order: the reference the broadphase must
 // match.
 void updateRocksEverySlot();
+
+bool rockInView(const Rock& rock);
+// The lit solid state and the stone skin every rock is drawn with.
+void beginRockPass();
+void drawRock(const Rock& rock);

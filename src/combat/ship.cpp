@@ -1,11 +1,10 @@
 #include "combat/ship.h"
 
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/mission.h"
 #include "core/random.h"
-
-ShipTable gShips;
 
 namespace {
 

@@ -71,8 +71,6 @@ struct ShipTable {
   std::array<Ship, kShipSlots> ships;
 };
 
-extern ShipTable gShips;
-
 struct ShipClassPreset {
   float hitRadius;
   float radius;

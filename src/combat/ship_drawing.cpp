@@ -2,7 +2,9 @@
 
 #include "combat/boss_state.h"
 #include "combat/damage.h"
+#include "combat/draw_list.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/current_game.h"
 #include "core/frame_clock.h"
@@ -26,6 +28,7 @@ constexpr int kFlashMaterial = 16;
 constexpr int kRockSkinClass = 4;  // asteroids wear the avenger skin
 constexpr float kAsteroidScale = 0.2f;
 constexpr float kBarLength = 4.0f;
+constexpr float kBossViewMargin = 25.0f;
 constexpr float kBossBarLength = 14.0f;
 
 struct Bubble {
@@ -59,14 +62,15 @@ void drawAsteroid(const Ship& ship) {
 
 // Bosses of the later levels and of two sides are lit (flashing when hit); the others glow grey
 // with the shared pulse, brighter and blinking when badly damaged.
-void drawBoss(Ship& ship) {
+bool bossLit() {
   const CurrentGame& game = currentGame();
-  const bool lit = game.race == LordsOfPolis || game.race == BlackFaith || game.levelIndex >= 10;
-  if (lit) {
-    if (ship.hullFlash >= 1) {
-      setMaterial(kFlashMaterial, GL_FRONT);
-      ship.hullFlash = int(ship.hullFlash - gFrameClock.frameStep);
-    }
+  return game.race == LordsOfPolis || game.race == BlackFaith || game.levelIndex >= 10;
+}
+
+void drawBoss(const Ship& ship) {
+  const CurrentGame& game = currentGame();
+  if (bossLit()) {
+    if (ship.hullFlash >= 1) setMaterial(kFlashMaterial, GL_FRONT);
   } else {
     setRenderState(kUnlitDepthState);
     const bool weak = ship.hitPoints <= ship.maxHitPoints / 4;
@@ -78,11 +82,11 @@ void drawBoss(Ship& ship) {
   bindTexture(gShipClassSkins[kBossClass]);
   if ((game.race == Vudariian || game.race == BlackFaith) && game.levelIndex >= 11) {
     rotate(70, 1, 0, 0);
-    rotate(gPlay.slowSpin, 0, 1, 0);
+    rotate(gWorld.clocks.slowSpin, 0, 1, 0);
   } else if (game.race == LordsOfPolis || (game.race == BlackFaith && game.levelIndex < 10)) {
-    rotate(gPlay.mediumSpin, 0, 1, 0);
+    rotate(gWorld.clocks.mediumSpin, 0, 1, 0);
   } else {
-    rotate(gPlay.slowSpin, 0, 0, 1);
+    rotate(gWorld.clocks.slowSpin, 0, 0, 1);
   }
   glCallList(gShipClassLists[kBossClass]);
   popMatrix();
@@ -98,13 +102,13 @@ void drawBubble(const Bubble& bubble, float alpha, float spin) {
   glCallList(gBubbleList);
 }
 
-void fadeAndDrawBubble(Ship& ship, double step) {
-  if (!gPlay.paused) {
-    ship.shieldFlash -= float(0.0002 * step);
-    ship.shieldSpin += float(0.1 * step);
-    if (ship.shieldSpin > 360) ship.shieldSpin -= 360;
-  }
-  if (!ship.inView) return;
+void fadeBubble(Ship& ship, double step) {
+  ship.shieldFlash -= float(0.0002 * step);
+  ship.shieldSpin += float(0.1 * step);
+  if (ship.shieldSpin > 360) ship.shieldSpin -= 360;
+}
+
+void drawShipBubble(const Ship& ship) {
   setRenderState(kDepthTestedGlowState);
   pushMatrix();
   translate(ship.position.x, ship.position.y, ship.shipClass == kBossClass ? gBoss.height : 0);
@@ -156,7 +160,18 @@ void beginShipPass() {
   setMaterial(kShipMaterial, GL_FRONT);
 }
 
-void drawShip(Ship& ship) {
+bool shipInView(const Ship& ship) {
+  const float margin = ship.role == ShipRole::Boss ? kBossViewMargin : 0.0f;
+  return sphereVisible(gFrustum, ship.position.x, ship.position.y, ship.position.z, ship.radius + margin);
+}
+
+void showShipAndFadeFlash(DrawList& list, Ship& ship) {
+  showShip(list, ship);
+  if (ship.role == ShipRole::Boss && bossLit() && ship.hullFlash >= 1)
+    ship.hullFlash = int(ship.hullFlash - gFrameClock.frameStep);
+}
+
+void drawShip(const Ship& ship) {
   if (ship.role == ShipRole::Asteroid) return drawAsteroid(ship);
   if (ship.role == ShipRole::Boss) return drawBoss(ship);
   if (ship.cloaked && ship.team != 0) return;
@@ -168,16 +183,6 @@ void drawShip(Ship& ship) {
   glCallList(gShipClassLists[ship.shipClass]);
   if (ship.cloaked) setRenderState(kShipState);
   popMatrix();
-}
-
-void drawShipsInView(ShipTable& table) {
-  beginShipPass();
-  for (Ship& ship : table.ships) {
-    if (freeSlot(ship)) continue;
-    const float margin = ship.role == ShipRole::Boss ? 25.0f : 0.0f;
-    ship.inView = sphereVisible(gFrustum, ship.position.x, ship.position.y, ship.position.z, ship.radius + margin);
-    if (ship.inView) drawShip(ship);
-  }
 }
 
 BarColour barFrameColour(int shipClass) {
@@ -199,27 +204,70 @@ float statusBarLength(const Ship& ship) {
   return ship.maxHitPoints > 0 ? ship.hitPoints / ship.maxHitPoints * full : 0;
 }
 
-void drawShieldsAndBars(ShipTable& table) {
+bool bubbleShowing(const Ship& ship) { return ship.shieldFlash > 0 && shieldUp(ship); }
+
+void showOverlay(DrawList& list, const Ship& ship, bool bubble) {
+  ShipOverlay overlay;
+  overlay.bubble = bubble && ship.inView;
+  overlay.bar = ship.inView && ship.role != ShipRole::Asteroid && !(ship.cloaked && ship.team != 0);
+  if (!overlay.bubble && !overlay.bar) return;
+  overlay.ship = ship;
+  list.overlays[std::size_t(list.overlayCount++)] = overlay;
+}
+
+void fadeOrRechargeShields(ShipTable& table) {
   const double step = gFrameClock.frameStep;
+  gDrawList.overlayCount = 0;
   for (Ship& ship : table.ships) {
     if (freeSlot(ship)) continue;
     // A shield recharges only once its bubble has faded.
-    if (ship.shieldFlash > 0 && shieldUp(ship)) fadeAndDrawBubble(ship, step);
+    const bool bubble = bubbleShowing(ship);
+    if (bubble) fadeBubble(ship, step);
     else rechargeShipShield(ship, step);
-    if (ship.inView && ship.role != ShipRole::Asteroid && !(ship.cloaked && ship.team != 0)) drawStatusBar(ship);
+    showOverlay(gDrawList, ship, bubble);
   }
 }
 
-void drawPlayerShip() {
+void drawShipOverlay(const ShipOverlay& overlay) {
+  if (overlay.bubble) drawShipBubble(overlay.ship);
+  if (overlay.bar) drawStatusBar(overlay.ship);
+}
+
+bool playerShieldShowing(const PlayerShip& player) {
+  return player.shieldFlash > 0 && player.shield > 0 && gWorld.clocks.deathTimer == 0;
+}
+
+void showPlayer(DrawList& list, const PlayerShip& player, bool shield, int invincibilityTimer) {
+  list.player.ship = player;
+  list.player.shown = player.hitPoints > 0;
+  list.player.shield = shield;
+  list.player.invincibilityTimer = invincibilityTimer;
+}
+
+void showPlayerAndFadeEffects(DrawList& list) {
+  PlayerShip& player = gPlayer;
+  const bool shown = player.hitPoints > 0;
+  const bool shield = shown && playerShieldShowing(player);
+  if (shown && playerCloaked(player, currentGame().race) && player.cloakShimmer > 0)
+    player.cloakShimmer -= float(0.0008 * gFrameClock.frameStep);
+  if (shield) {
+    const double step = gPlay.unscaledStep;
+    player.shieldFlash -= float(0.0002 * step);
+    player.shieldSpin += float(0.1 * step);
+    if (player.shieldSpin >= 360) player.shieldSpin -= 360;
+  }
+  showPlayer(list, player, shield, gWorld.clocks.invincibilityTimer);
+}
+
+void drawPlayerShip(const PlayerView& view) {
+  const PlayerShip& player = view.ship;
   const int race = currentGame().race;
-  const double step = gFrameClock.frameStep;
   pushMatrix();
-  translate(gPlayer.position.x, gPlayer.position.y, 0);
-  rotate(gPlayer.heading, 0, 0, 1);
+  translate(player.position.x, player.position.y, 0);
+  rotate(player.heading, 0, 0, 1);
   GLuint skin = gShipClassSkins[race];
-  if (playerCloaked(gPlayer, race)) {
-    if (gPlayer.cloakShimmer > 0) gPlayer.cloakShimmer -= float(0.0008 * step);
-    const float shimmer = gPlayer.cloakShimmer;
+  if (playerCloaked(player, race)) {
+    const float shimmer = player.cloakShimmer;
     const GLfloat specular[4] = {0.774597f, 0.774597f, 0.774597f, shimmer + 0.3f};
     const GLfloat ambient[4] = {0.1f, 0.1f, 0.1f, shimmer + 0.5f};
     const GLfloat diffuse[4] = {0.4f, 0.4f, 0.4f, shimmer + 0.5f};
@@ -232,7 +280,7 @@ void drawPlayerShip() {
   } else {
     beginShipPass();
   }
-  if (gPlay.invincibilityTimer > 0) {
+  if (view.invincibilityTimer > 0) {
     setMaterial(kFlashMaterial, GL_FRONT);
     skin = gArt.shield.name;
   }
@@ -242,23 +290,20 @@ void drawPlayerShip() {
   setMaterial(kShipMaterial, GL_FRONT);
 }
 
-void drawPlayerShield() {
-  if (!(gPlayer.shieldFlash > 0 && gPlayer.shield > 0 && gPlay.deathTimer == 0)) return;
-  const double step = gPlay.unscaledStep;
-  gPlayer.shieldFlash -= float(0.0002 * step);
-  gPlayer.shieldSpin += float(0.1 * step);
-  if (gPlayer.shieldSpin >= 360) gPlayer.shieldSpin -= 360;
+void drawPlayerShield(const PlayerView& view) {
+  if (!view.shield) return;
+  const PlayerShip& player = view.ship;
   setRenderState(kDepthTestedGlowState);
   pushMatrix();
-  translate(gPlayer.position.x, gPlayer.position.y, 0);
-  drawBubble(kSideBubbles[currentGame().race], gPlayer.shieldFlash, gPlayer.shieldSpin);
+  translate(player.position.x, player.position.y, 0);
+  drawBubble(kSideBubbles[currentGame().race], player.shieldFlash, player.shieldSpin);
   popMatrix();
 }
 
-void drawInvincibilityGlow() {
-  if (gPlay.invincibilityTimer <= 0) return;
+void drawInvincibilityGlow(const PlayerView& view) {
+  if (view.invincibilityTimer <= 0) return;
   setRenderState(kDepthTestedGlowState);
   bindTexture(gArt.sphere.name);
   setColor(0.8f, 0.8f, 0.4f, 0.3f + gPlay.pulse / 4);
-  drawCentredRect(gPlayer.position.x, gPlayer.position.y, 0, 11, 11);
+  drawCentredRect(view.ship.position.x, view.ship.position.y, 0, 11, 11);
 }

@@ -1,17 +1,26 @@
 #pragma once
 // How ships look: the class models, asteroids flown as ships, the boss, the shield bubbles and
 // status bars over AI ships, and the player's ship with its cloak, shield and invincibility glow.
+#include "combat/draw_list.h"
 #include "combat/ship.h"
 
 // Lit with material 4: the state every ship is drawn in.
 void beginShipPass();
-void drawShip(Ship& ship);
-// Marks which live ships are in view and draws those: what the ship pass shows while no ship
-// moves (the game paused or the briefing up).
-void drawShipsInView(ShipTable& table);
+// Within the view volume (a boss with a margin for its size).
+bool shipInView(const Ship& ship);
+// Shows the ship as it stands; a lit boss's hit flash then runs down.
+void showShipAndFadeFlash(DrawList& list, Ship& ship);
+void drawShip(const Ship& ship);
 
-// Fades the bubbles of recently hit shields and draws them, then the status bars.
-void drawShieldsAndBars(ShipTable& table);
+// A recently hit shield that is still up shows its bubble.
+bool bubbleShowing(const Ship& ship);
+// Shows what a ship in view carries: its bubble when asked and its status bar (none on
+// asteroids and cloaked enemies).
+void showOverlay(DrawList& list, const Ship& ship, bool bubble);
+// Fades the bubbles of recently hit shields, recharges the others and shows the bubbles and
+// status bars (gDrawList).
+void fadeOrRechargeShields(ShipTable& table);
+void drawShipOverlay(const ShipOverlay& overlay);
 
 // The frame of a status bar, in the colour of the ship's side.
 struct BarColour {
@@ -22,6 +31,11 @@ BarColour barFrameColour(int shipClass);
 // (14 for the boss).
 float statusBarLength(const Ship& ship);
 
-void drawPlayerShip();
-void drawPlayerShield();
-void drawInvincibilityGlow();
+// The player's bubble shows while a recent hit flashes on a shield still up, and not once dying.
+bool playerShieldShowing(const PlayerShip& player);
+void showPlayer(DrawList& list, const PlayerShip& player, bool shield, int invincibilityTimer);
+// While the player's ship is shown its cloak shimmer and shield bubble fade; then it is shown.
+void showPlayerAndFadeEffects(DrawList& list);
+void drawPlayerShip(const PlayerView& view);
+void drawPlayerShield(const PlayerView& view);
+void drawInvincibilityGlow(const PlayerView& view);

@@ -8,6 +8,7 @@
 #include "combat/rocks.h"
 #include "combat/ship.h"
 #include "combat/shot_contact.h"
+#include "combat/world.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "combat/ship.h"
 #include "combat/weapon_parts.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/random.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Pieces the weapon files share: whole-degree directions and a shot described field by field.
+#include "combat/world.h"
 #include "core/vec.h"
 #include "render/particles.h"
 

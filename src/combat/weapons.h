@@ -32,8 +32,7 @@ inline constexpr int FlameBurst = 7;         // the Lords of Polis primary
 void preparePlayerWeapons(PlayerShip& player, int race);
 
 // The fire half of the player controller: primary, bonus weapon and its changing, the ability
-// and the energy. Runs under the controller's own conditions (not paused, briefing closed,
-// alive).
+// and the energy. Runs under the controller's own conditions (briefing closed, alive).
 void firePlayerWeapons(PlayerShip& player);
 
 // The parts of firePlayerWeapons, each for one frame of step s.

@@ -49,8 +49,6 @@ struct Mission {
   int burstGrowth = 0;
 };
 
-extern Mission gMission;
-
 inline bool briefingUp(const Mission& mission) { return mission.briefingProgress < mission.lineCount; }
 
 // The slot of the ship the objective watches (the protected ship of Defend and Escort, ship 0

@@ -5,6 +5,7 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/controller_state.h"
 #include "core/current_game.h"

@@ -10,6 +10,7 @@
 #include "audio/sound_playback.h"
 #include "audio/sound_pools.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/current_game.h"
 #include "core/fade.h"
@@ -88,7 +89,7 @@ void explodeSpaceport() {
     emitSpark(gParticles, at, velocity, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, 4.0f, 1.5f, alpha, 35, true, true, true,
               true, true, 0);
   }
-  gPlay.screenFlash = kExplosionFlash;
+  gWorld.clocks.screenFlash = kExplosionFlash;
 }
 
 // The scene itself: the body, the ships and the particles, by side.
@@ -96,13 +97,16 @@ void drawScene(int race, double step) {
   const float clock = gEnding.sceneClock;
   if (race == Vudariian) {
     if (clock < kExplosionTime) drawBody(race, step);
+    emitParticleTrails(gParticles);
     drawParticles(gParticles, sharedParticleArt());
     return;
   }
   if (race == LordsOfPolis && clock >= kLordsFleetTime) return;
   drawBody(race, step);
   flyEndingShips(gShips, race, step);
-  if (race == Earth) drawParticles(gParticles, sharedParticleArt());
+  if (race != Earth) return;
+  emitParticleTrails(gParticles);
+  drawParticles(gParticles, sharedParticleArt());
 }
 
 void drawLine() {
@@ -173,7 +177,7 @@ void enterEnding() {
   const int race = endingRace();
   audio::changeMusic(audio::kEndingMusicFile, audio::MusicTrack::Ending);
   gEnding = EndingScene{};
-  gPlay.screenFlash = 0;
+  gWorld.clocks.screenFlash = 0;
   loadJpegTexture(gArt.backdrop, kBackdrops[race]);
   if (race == LordsOfPolis) loadJpegTexture(gPicture, kLordsPicture);
   setClearColor(0, 0, 0, 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/ship_drawing.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/random.h"
 #include "core/render_state.h"

@@ -3,6 +3,7 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 
 namespace {
 

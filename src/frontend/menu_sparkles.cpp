@@ -1,5 +1,6 @@
 #include "frontend/menu_sparkles.h"
 
+#include "combat/world.h"
 #include "core/random.h"
 #include "render/frustum.h"
 #include "render/particles.h"
@@ -25,5 +26,6 @@ void drawMenuSparkles() {
   rebuildFrustum(gFrustum);
   ParticleArt art;
   art.particle = gArt.particle.name;
+  emitParticleTrails(gParticles);
   drawParticles(gParticles, art);
 }

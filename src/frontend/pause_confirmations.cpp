@@ -2,6 +2,7 @@
 // the "YES" does anything; the menu's items are the way back.
 #include "assets/font.h"
 #include "assets/text.h"
+#include "combat/world.h"
 #include "core/fade.h"
 #include "core/input.h"
 #include "core/mission.h"

@@ -5,6 +5,7 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/controller_state.h"
 #include "core/fade.h"
 #include "core/gameplay_state.h"
@@ -56,7 +57,7 @@ int controlCount(const PausePage* page) { return page && page->controlCount ? pa
 
 // The mission is under way: the briefing closed, nobody dying, no outcome yet.
 bool missionRunning() {
-  return !briefingUp(gMission) && gPlay.deathTimer <= 0 && !gMission.complete && !gMission.failed;
+  return !briefingUp(gMission) && gWorld.clocks.deathTimer <= 0 && !gMission.complete && !gMission.failed;
 }
 
 // The menu does not close while the picture is dimming or fading out, and takes no input at all

@@ -4,6 +4,7 @@
 
 #include "audio/sound_playback.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/controller_state.h"
 #include "core/current_game.h"

@@ -5,6 +5,7 @@
 #include "assets/text.h"
 #include "combat/experience.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "frontend/pause_layout.h"
 #include "frontend/pause_pages.h"

@@ -1,5 +1,6 @@
 #include "hud/hud_frame.h"
 
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/frame_clock.h"
 #include "core/render_state.h"

@@ -6,6 +6,7 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "combat/experience.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/current_game.h"
 #include "core/frame_clock.h"

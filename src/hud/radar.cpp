@@ -2,6 +2,7 @@
 
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/mission.h"
 #include "core/render_state.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
@@ -19,9 +20,9 @@ constexpr double kFadePerStep = 0.001;
 float fadedScreenFlash(float flash, double step) { return std::max(0.0f, float(flash - kFadePerStep * step)); }
 
 void drawScreenFlash() {
-  if (gPlay.screenFlash <= 0) return;
+  if (gWorld.clocks.screenFlash <= 0) return;
   setRenderState(kWashState);
-  setColor(1, 1, 1, gPlay.screenFlash);
+  setColor(1, 1, 1, gWorld.clocks.screenFlash);
   drawRect(0, 0, 1024, 768);
-  if (!gPlay.paused) gPlay.screenFlash = fadedScreenFlash(gPlay.screenFlash, gFrameClock.frameStep);
+  if (!gPlay.paused) gWorld.clocks.screenFlash = fadedScreenFlash(gWorld.clocks.screenFlash, gFrameClock.frameStep);
 }

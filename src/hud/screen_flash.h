@@ -1,5 +1,5 @@
 #pragma once
-// The white wash an explosion throws over the whole screen (gPlay.screenFlash, its alpha),
+// The white wash an explosion throws over the whole screen (gWorld.clocks.screenFlash, its alpha),
 // drawn first in the HUD pass (before drawHudFrame, so under the frame art) and fading by 0.001
 // per step unit while the game runs.
 

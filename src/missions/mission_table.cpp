@@ -7,6 +7,7 @@
 #include "combat/boss_state.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/random.h"
 #include "missions/mission_table_rows.h"

@@ -43,8 +43,8 @@ void applyLevelPlan(const LevelPlan& plan, PlayerShip& player, BackdropBody& bod
 // scatters.
 int dispatchMission();
 
-// Once per gameplay frame, after the particle update: waves of further ships while the mission
-// runs (not while paused or during the briefing).
+// Once per running gameplay frame, after the particle update: waves of further ships while the
+// mission runs (not during the briefing).
 void updateReinforcements();
 
 // One step of the reinforcement timer on explicit records: advances the timer by frameStep and

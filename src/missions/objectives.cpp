@@ -3,6 +3,7 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
 #include "core/radio_message.h"
@@ -103,8 +104,8 @@ void evaluateEscort(Mission& mission, const Vec3& player, const ShipTable& table
     mission.complete = true;
 }
 
-void evaluateDefend(Mission& mission, Race campaignRace, ShipTable& table, double frameStep, bool paused) {
-  if (paused || briefingUp(mission)) return;
+void evaluateDefend(Mission& mission, Race campaignRace, ShipTable& table, double frameStep) {
+  if (briefingUp(mission)) return;
   const float before = mission.countdown;
   mission.countdown -= float(kCountdownRate * frameStep);
   switch (campaignRace) {
@@ -119,9 +120,7 @@ void evaluateDefend(Mission& mission, Race campaignRace, ShipTable& table, doubl
 void evaluateObjective() {
   Mission& mission = gMission;
   switch (mission.objective) {
-    case Defend:
-      evaluateDefend(mission, currentGame().campaignRace, gShips, gFrameClock.frameStep, gPlay.paused);
-      break;
+    case Defend: evaluateDefend(mission, currentGame().campaignRace, gShips, gFrameClock.frameStep); break;
     case ReachPoint: evaluateReachPoint(mission, gPlayer.position); break;
     case Escort: evaluateEscort(mission, gPlayer.position, gShips); break;
     case Collect: updateItems(); break;

@@ -19,8 +19,8 @@ void evaluateEscort(Mission& mission, const Vec3& player, const ShipTable& table
 
 // Keeping the protected ship alive. On the Lords of Polis side a countdown with radio messages
 // (the last one on completion); on the Vudariian and Black Faith sides until every hostile ship
-// and every reinforcement is gone. Waits while paused or during the briefing.
-void evaluateDefend(Mission& mission, Race campaignRace, ShipTable& table, double frameStep, bool paused);
+// and every reinforcement is gone. Waits during the briefing.
+void evaluateDefend(Mission& mission, Race campaignRace, ShipTable& table, double frameStep);
 
 // "Sounds/intercom.wav" at the player, not rewound while it still plays.
 void playRadioSound();

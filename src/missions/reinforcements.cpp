@@ -2,6 +2,7 @@
 // the Mission record.
 #include "combat/bonus_items.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
@@ -58,6 +59,6 @@ int runReinforcementTimer(Mission& mission, ShipTable& ships, double frameStep, 
 }
 
 void updateReinforcements() {
-  if (gPlay.paused || briefingUp(gMission)) return;
+  if (briefingUp(gMission)) return;
   runReinforcementTimer(gMission, gShips, gFrameClock.frameStep, currentGame().levelIndex);
 }

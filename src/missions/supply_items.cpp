@@ -7,6 +7,7 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/colour.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
@@ -31,7 +32,15 @@ using ShownItems = std::array<bool, kMaxSupplyItems>;
 
 int itemLimit(const Mission& mission) { return std::clamp(mission.itemCount, 0, kMaxSupplyItems); }
 
-void drawItem(const Mission& mission, int i) {
+// The items shown this frame and the spin they are drawn at, taken before any is collected.
+struct SupplyView {
+  ShownItems shown{};
+  float spin = 0;
+};
+
+SupplyView gSupplyView;
+
+void drawItem(const Mission& mission, int i, float spin) {
   const float x = mission.itemX[std::size_t(i)];
   const float y = mission.itemY[std::size_t(i)];
   setMaterial(kCoreMaterial, GL_FRONT);
@@ -43,7 +52,7 @@ void drawItem(const Mission& mission, int i) {
   setMaterial(kCageMaterial, GL_FRONT);
   pushMatrix();
   translate(x, y, 0);
-  rotate(mission.itemSpin, 1, 1, 0);
+  rotate(spin, 1, 1, 0);
   scale(0.6f, 0.6f, 0.6f);
   glCallList(gLineSphereList);
   popMatrix();
@@ -70,14 +79,13 @@ bool playerTouches(const Mission& mission, int i) {
          std::fabs(gPlayer.position.y - mission.itemY[std::size_t(i)]) < kPickupReach;
 }
 
-void glowAndCollect(Mission& mission, const ShownItems& shown) {
+void drawGlows(const Mission& mission, const ShownItems& shown) {
   setRenderState(kDepthTestedGlowState);
   setColor(1, 0.2f, 0.2f, 0.5f * gPlay.pulse + 0.4f);
   for (int i = 0; i < itemLimit(mission); ++i) {
     if (!shown[std::size_t(i)]) continue;
     bindTexture(gArt.sphere.name);
     drawRect(mission.itemX[std::size_t(i)] - 6.1f, mission.itemY[std::size_t(i)] - 6.0f, 12, 12);
-    if (playerTouches(mission, i)) collectItem(mission, i);
   }
 }
 
@@ -89,15 +97,24 @@ bool supplyItemShown(const Mission& mission, int item, const Frustum& frustum) {
                        kVisibilityRadius);
 }
 
+void showSupplyItems(const Mission& mission) {
+  for (int i = 0; i < kMaxSupplyItems; ++i) gSupplyView.shown[std::size_t(i)] = supplyItemShown(mission, i, gFrustum);
+  gSupplyView.spin = mission.itemSpin;
+}
+
 void updateItems() {
   Mission& mission = gMission;
-  ShownItems shown{};
-  setRenderState(kSphereState);
-  for (int i = 0; i < itemLimit(mission); ++i) {
-    shown[std::size_t(i)] = supplyItemShown(mission, i, gFrustum);
-    if (shown[std::size_t(i)]) drawItem(mission, i);
-  }
-  glowAndCollect(mission, shown);
+  showSupplyItems(mission);
+  for (int i = 0; i < itemLimit(mission); ++i)
+    if (gSupplyView.shown[std::size_t(i)] && playerTouches(mission, i)) collectItem(mission, i);
   mission.itemSpin += float(0.02 * gFrameClock.frameStep);
   if (mission.itemSpin > 360.0f) mission.itemSpin -= 360.0f;
+}
+
+void drawSupplyItems() {
+  const Mission& mission = gMission;
+  setRenderState(kSphereState);
+  for (int i = 0; i < itemLimit(mission); ++i)
+    if (gSupplyView.shown[std::size_t(i)]) drawItem(mission, i, gSupplyView.spin);
+  drawGlows(mission, gSupplyView.shown);
 }

@@ -8,6 +8,10 @@
 // shown item can be collected.
 bool supplyItemShown(const Mission& mission, int item, const Frustum& frustum);
 
-// Once per gameplay frame for a Collect mission: draws the shown items, collects the ones the
-// player touches (completing the mission with the last) and turns the spheres.
+// Once per running gameplay frame for a Collect mission: shows the items in view, collects the
+// shown ones the player touches (completing the mission with the last) and turns the spheres.
 void updateItems();
+// Shows the items in view as they stand (a frame that simulates nothing).
+void showSupplyItems(const Mission& mission);
+// The items last shown, with their pulsing glows.
+void drawSupplyItems();

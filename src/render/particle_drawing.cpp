@@ -1,4 +1,4 @@
-// drawParticles: culls, emits trails and draws the pool.
+// The particle pool's trails and its drawing: both cull against the view volume.
 //
 // Every particle but the texts is drawn additively with depth writes off, so the picture does
 // not depend on the order in which those billboards reach the screen (saturated sums commute).
@@ -192,15 +192,24 @@ void drawText(const Particle& p, const ParticleArt& art) {
 
 bool isText(int type) { return type == NumberText || type == PlainText; }
 
+bool inView(const Particle& p) {
+  return p.type == WedgeShot || sphereVisible(gFrustum, p.position.x, p.position.y, p.position.z, p.size);
+}
+
 }  // namespace
 
-void drawParticles(ParticleSystem& system, const ParticleArt& art) {
+void emitParticleTrails(ParticleSystem& system) {
+  // Trails append to the pool; being plain glows they emit none themselves.
+  for (int i = 0; i < system.count; ++i)
+    if (inView(system.particles[i])) emitTrail(system, i);
+}
+
+void drawParticles(const ParticleSystem& system, const ParticleArt& art, int upTo) {
   setRenderState(AdditiveState);
-  // Trails emitted on the way append to the pool and are drawn in this same pass.
-  for (int i = 0; i < system.count; ++i) {
+  const int count = upTo < system.count ? upTo : system.count;
+  for (int i = 0; i < count; ++i) {
     const Particle& p = system.particles[i];
-    if (p.type != WedgeShot && !sphereVisible(gFrustum, p.position.x, p.position.y, p.position.z, p.size)) continue;
-    emitTrail(system, i);
+    if (!inView(p)) continue;
     if (isText(p.type)) {
       drawText(p, art);
     } else {

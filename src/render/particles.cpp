@@ -5,7 +5,6 @@
 
 #include "core/random.h"
 
-ParticleSystem gParticles;
 ShotHooks gShotHooks;
 
 namespace {

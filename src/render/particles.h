@@ -66,9 +66,6 @@ struct ParticleSystem {
   Particle particles[ParticleCapacity];
 };
 
-// The game's one pool.
-extern ParticleSystem gParticles;
-
 // ---- Emitters: each appends one particle at slot count; a full pool drops the emission. ----
 
 // The general form. Life is in dt units (100 step units each); the rates are derived so that
@@ -146,7 +143,11 @@ struct ParticleArt {
   const FontSet* fonts = nullptr;  // texts are skipped without fonts
 };
 
-// Draws every live particle visible in gFrustum as additive billboards (texts with normal
-// blending), emitting the trails of visible trail-emitting particles. Consecutive particles are
-// grouped by texture so that a pass costs few draw calls; texts keep their place in the order.
-void drawParticles(ParticleSystem& system, const ParticleArt& art);
+// Every trail-emitting particle visible in gFrustum whose age has passed its type's interval
+// leaves one trail particle (appended to the pool) and restarts its interval. Runs once per
+// frame before the pool is drawn.
+void emitParticleTrails(ParticleSystem& system);
+// Draws the live particles of slots 0 .. upTo - 1 visible in gFrustum as additive billboards
+// (texts with normal blending). Consecutive particles are grouped by texture so that a pass costs
+// few draw calls; texts keep their place in the order.
+void drawParticles(const ParticleSystem& system, const ParticleArt& art, int upTo = ParticleCapacity);

@@ -8,6 +8,7 @@
 #include "combat/missiles.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/frame_clock.h"
@@ -26,17 +27,13 @@ class AiTest : public GlTest {
     resetGameRand();
     currentGame() = CurrentGame();
     currentGame().race = Earth;
-    gMission = Mission();
+    resetWorld(gWorld, WorldReset::Fresh);
     gMission.objective = Defend;  // judged elsewhere: the walk leaves it alone
     gPlay = GameplayState();
-    gPlayer = PlayerShip();
     setPlayerHeading(gPlayer, 0);
     gPlayer.position = Vec3(0, 0, 0);
     gPlayer.maxHitPoints = gPlayer.hitPoints = 250;
     gBoss = BossState();
-    clearShips(gShips);
-    clearMissiles(gMissiles);
-    clearParticles(gParticles);
     setStep(40);
   }
 

@@ -9,6 +9,7 @@
 #include "app/gameplay_frame.h"
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "render/shared_art.h"
 
 namespace {
@@ -75,7 +76,7 @@ class BossFightTest : public AiTest {
     updateShips();
     Volley volley = newShots(firstNew);
     volley.phase = phaseBefore;
-    drawShieldsAndBars(gShips);
+    fadeOrRechargeShields(gShips);
     for (std::size_t i = 0; i < kMissileSlots; ++i) {
       const Missile& missile = gMissiles.missiles[i];
       if (missileWasLive[i] || missileFree(missile)) continue;

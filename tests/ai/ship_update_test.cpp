@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai_fixture.h"
+#include "combat/world.h"
 
 namespace {
 
@@ -110,16 +111,9 @@ TEST_F(ShipUpdateTest, DuringTheBriefingNoShipMovesFiresOrCounts) {
   EXPECT_EQ(gMission.spawnTimer, 123);
   EXPECT_FALSE(gMission.complete);
 
-  gPlay.paused = true;  // the pause menu holds them the same way
-  gMission.lineCount = 0;
-  runFrames(5);
-  EXPECT_EQ(ship.position.y, 20);
-  EXPECT_FALSE(gMission.complete);
-
   // An empty field cannot be won behind the briefing either.
   clearShips(gShips);
   gMission.spawnedCount = gMission.spawnLimit;
-  gPlay.paused = false;
   gMission.lineCount = 6;
   updateShips();
   EXPECT_FALSE(gMission.complete);
@@ -163,7 +157,7 @@ TEST_F(ShipUpdateTest, DestroyTargetIsWonWhenSlotZeroDies) {
 }
 
 TEST_F(ShipUpdateTest, TimeDistortionSlowsOnlyTheHostileSide) {
-  gPlay.timeDistortionTimer = 500;
+  gWorld.clocks.timeDistortionTimer = 500;
   gFrameClock.frameStep = 4;
   gPlay.unscaledStep = 40;
   // Out of each other's sight (and the player's), so both coast.

@@ -5,14 +5,20 @@
 #include "app/gameplay_frame.h"
 #include "app/screen_entry.h"
 #include "app/screen_machine.h"
+#include "app/timedemo_scenes.h"
+#include "collisions/world_state.h"
+#include "combat/draw_list.h"
+#include "combat/missiles.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/fade.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
 #include "core/mission.h"
+#include "core/random.h"
 #include "core/render_state.h"
 #include "core/screens.h"
 #include "platform/clock.h"
@@ -34,16 +40,13 @@ class GameplayFrameTest : public GlTest {
     initRenderState(kStartUpState);
     buildDegreeTables();
     currentGame() = CurrentGame();
-    gMission = Mission();
+    resetWorld(gWorld, WorldReset::Fresh);
     gMission.objective = ReachPoint;
     gMission.target = Vec3(500, 500, 0);
     gPlay = GameplayState();
-    gPlayer = PlayerShip();
     setPlayerHeading(gPlayer, 0);
     gPlayer.maxHitPoints = gPlayer.hitPoints = 250;
     gPlayer.maxShield = gPlayer.shield = 25;
-    clearShips(gShips);
-    clearParticles(gParticles);
     gFade = ScreenFade();
     gShell.screen = gShell.pendingScreen = Playing;
   }
@@ -65,15 +68,15 @@ TEST_F(GameplayFrameTest, CompleteAndFailedTogetherCountAsWon) {
   EXPECT_EQ(gPlayer.hitPoints, 100);  // held while the won mission fades out
   EXPECT_EQ(gFade.mode, FadeMode::FadeOut);
   EXPECT_EQ(gMission.briefingProgress, 5);
-  EXPECT_GT(gPlay.cameraLift, 0);
+  EXPECT_GT(gWorld.clocks.cameraLift, 0);
   EXPECT_EQ(gShell.screen, Playing);
 
   gFade.level = 0;  // dark: the campaign moves on
   gMission.attempt = 3;
   runFrames(1, 40);
   EXPECT_EQ(currentGame().levelIndex, 1);
-  EXPECT_EQ(gMission.attempt, 1);            // reset for the new level, then counted by its load
-  EXPECT_NEAR(gPlay.cameraLift, -60, 0.2f);  // the new level opens low, then this frame draws it back
+  EXPECT_EQ(gMission.attempt, 1);                    // reset for the new level, then counted by its load
+  EXPECT_NEAR(gWorld.clocks.cameraLift, -60, 0.2f);  // the new level opens low, then this frame draws it back
   EXPECT_EQ(gShell.screen, Playing);
 }
 
@@ -82,7 +85,7 @@ TEST_F(GameplayFrameTest, LostMissionDoesNotHoldTheHullAndSurvivalLeavesWhenDark
   gPlayer.hitPoints = 30;
   runFrames(1, 40);
   EXPECT_EQ(gPlayer.hitPoints, 30);
-  EXPECT_FLOAT_EQ(gPlay.cameraLift, 0.6f);
+  EXPECT_FLOAT_EQ(gWorld.clocks.cameraLift, 0.6f);
   currentGame().survival = true;
   gFade.level = 0;
   runFrames(1, 40);
@@ -93,20 +96,20 @@ TEST_F(GameplayFrameTest, LostMissionDoesNotHoldTheHullAndSurvivalLeavesWhenDark
 TEST_F(GameplayFrameTest, TimeDistortionSlowsTheWorldButNotTheFadeOrItsOwnTimer) {
   startFade(FadeMode::FadeIn);
   gFade.level = 0.5f;
-  gPlay.timeDistortionTimer = 1000;
-  gPlay.invincibilityTimer = 1000;
+  gWorld.clocks.timeDistortionTimer = 1000;
+  gWorld.clocks.invincibilityTimer = 1000;
   runFrames(1, 40);
   EXPECT_FLOAT_EQ(gFade.level, 0.5f + 40.0f / 2500.0f);
-  EXPECT_EQ(gPlay.timeDistortionTimer, 960);
-  EXPECT_EQ(gPlay.invincibilityTimer, 996);
+  EXPECT_EQ(gWorld.clocks.timeDistortionTimer, 960);
+  EXPECT_EQ(gWorld.clocks.invincibilityTimer, 996);
   EXPECT_FLOAT_EQ(gPlay.pulse, 0.0002f * 4);
-  EXPECT_FLOAT_EQ(gPlay.rapidSpin, 0.3f * 4);
+  EXPECT_FLOAT_EQ(gWorld.clocks.rapidSpin, 0.3f * 4);
   EXPECT_DOUBLE_EQ(gPlay.unscaledStep, 40);
   EXPECT_DOUBLE_EQ(gFrameClock.frameStep, 4);
 }
 
 TEST_F(GameplayFrameTest, PlayerMovesAtFullRateDuringTimeDistortion) {
-  gPlay.timeDistortionTimer = 1000;
+  gWorld.clocks.timeDistortionTimer = 1000;
   gPlayer.velocity = Vec3(0.01f, 0, 0);
   runFrames(1, 40);
   EXPECT_NEAR(gPlayer.position.x, 0.4f, 1e-5f);
@@ -115,13 +118,30 @@ TEST_F(GameplayFrameTest, PlayerMovesAtFullRateDuringTimeDistortion) {
 
 TEST_F(GameplayFrameTest, PauseFreezesTheSharedClocks) {
   gPlay.paused = true;
-  gPlay.invincibilityTimer = 1000;
+  gWorld.clocks.invincibilityTimer = 1000;
   gPlayer.velocity = Vec3(0.01f, 0, 0);
   runFrames(3, 40);
-  EXPECT_EQ(gPlay.rapidSpin, 0);
-  EXPECT_EQ(gPlay.invincibilityTimer, 1000);
+  EXPECT_EQ(gWorld.clocks.rapidSpin, 0);
+  EXPECT_EQ(gWorld.clocks.invincibilityTimer, 1000);
   EXPECT_EQ(gPlayer.position.x, 0);
   EXPECT_GT(gPlay.pulse, 0);  // the blink goes on
+}
+
+// The stress world (every table full, the player among them) held by the pause menu: nothing of
+// it changes and no random number is drawn, yet the frame shows it as it stands.
+TEST_F(GameplayFrameTest, APausedFrameChangesNothingInTheWorldAndShowsIt) {
+  fillStressWorld();
+  gMission.lineCount = 0;
+  gPlay.paused = true;
+  resetGameRand();
+  const auto before = world_state::capture();
+  resetGameRand();
+  runFrames(3, 40);
+  const auto after = world_state::capture();
+  EXPECT_EQ(world_state::firstDifference(*before, *after), "");
+  EXPECT_EQ(gDrawList.missileCount, liveMissileCount(gMissiles));
+  EXPECT_EQ(gDrawList.particleCount, gParticles.count);
+  EXPECT_TRUE(gDrawList.player.shown);
 }
 
 TEST_F(GameplayFrameTest, PulseBouncesBetweenZeroAndAHalf) {
@@ -139,18 +159,18 @@ TEST_F(GameplayFrameTest, DeathFailsTheMissionOnceAndRunsTheTimer) {
   gPlayer.hitPoints = 0;
   runFrames(1, 40);
   EXPECT_TRUE(gMission.failed);
-  EXPECT_FLOAT_EQ(gPlay.deathTimer, 0.4f);
+  EXPECT_FLOAT_EQ(gWorld.clocks.deathTimer, 0.4f);
   gMission.failed = false;  // only the first dying frame fails the mission
   gFade.level = 1;
   runFrames(1, 40);
   EXPECT_FALSE(gMission.failed);
-  EXPECT_FLOAT_EQ(gPlay.deathTimer, 0.8f);
+  EXPECT_FLOAT_EQ(gWorld.clocks.deathTimer, 0.8f);
 }
 
 TEST_F(GameplayFrameTest, DamageSmokeEveryFortyStepUnits) {
   gPlayer.hitPoints = 50;  // below a quarter of 250
   runFrames(3, 20);
-  EXPECT_EQ(gPlay.smokeAccumulator, 20);
+  EXPECT_EQ(gWorld.clocks.smokeAccumulator, 20);
   EXPECT_GE(gParticles.count, 1);
 }
 

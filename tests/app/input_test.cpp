@@ -2,6 +2,7 @@
 
 #include "app/window_events.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/degree_tables.h"
 #include "core/gameplay_state.h"
 #include "core/input.h"

@@ -16,6 +16,7 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/gameplay_state.h"
 #include "core/input.h"

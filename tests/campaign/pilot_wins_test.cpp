@@ -7,6 +7,7 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/mission.h"
 #include "expect_won.h"
 #include "pilot.h"

@@ -8,6 +8,7 @@
 #include "app/screen_machine.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/gameplay_state.h"
 #include "core/random.h"
@@ -36,11 +37,8 @@ class ProtectedShipLost : public testing::TestWithParam<ProtectedCase> {
     resetGameRand();
     currentGame() = CurrentGame();
     gPlay = GameplayState();
-    gPlayer = PlayerShip();
-    clearShips(gShips);
-    clearParticles(gParticles);
+    resetWorld(gWorld, WorldReset::Fresh);
     const ProtectedCase& c = GetParam();
-    gMission = Mission();
     gMission.lineCount = 5;
     gMission.briefingProgress = 5;  // the briefing is dismissed
     gMission.objective = c.objective;
@@ -71,7 +69,7 @@ class ProtectedShipLost : public testing::TestWithParam<ProtectedCase> {
     runReinforcementTimer(gMission, gShips, kStep, 1);
     const ProtectedCase& c = GetParam();
     if (c.objective == Escort) evaluateEscort(gMission, gPlayer.position, gShips);
-    else evaluateDefend(gMission, c.campaignRace, gShips, kStep, false);
+    else evaluateDefend(gMission, c.campaignRace, gShips, kStep);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "combat/experience.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/mission.h"
 #include "expect_won.h"

@@ -8,6 +8,7 @@
 
 #include "app/timedemo_scenes.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "combat_fixture.h"
 #include "core/degree_tables.h"
 #include "support/gl_environment.h"
@@ -54,7 +55,7 @@ StressRun runStress(Search search, int frames) {
   fillStressWorld();
   installShotHooks();
   hideEverything();
-  gPlay.invincibilityTimer = 0;
+  gWorld.clocks.invincibilityTimer = 0;
   gPlayer.maxHitPoints = gPlayer.hitPoints = 1e6f;
   gFrameClock.frameStep = kStep.frameStep;
   gPlay.unscaledStep = kStep.unscaledStep;
@@ -94,7 +95,7 @@ TEST_F(CollisionsBroadphaseTest, StressSceneEndsTheSameWithTheBroadphaseAsWithEv
   EXPECT_GT(reference.shipsLost, 50);
   EXPECT_GT(reference.rocksChanged, 20);
   EXPECT_GT(reference.missilesSpent, 100);
-  EXPECT_LT(actual->player.hitPoints, 1e6f) << "shots reached the player";
+  EXPECT_LT(actual->world.player.hitPoints, 1e6f) << "shots reached the player";
 }
 
 // A small crowded world with awkward values: bosses far away, rocks and ships without a finite

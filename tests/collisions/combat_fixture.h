@@ -10,6 +10,7 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
@@ -27,17 +28,11 @@ inline void hideEverything() {
 inline void resetCombatWorld() {
   resetGameRand();
   currentGame() = CurrentGame();
-  gMission = Mission();
+  resetWorld(gWorld, WorldReset::Fresh);
   gPlay = GameplayState();
-  gPlayer = PlayerShip();
   gPlayer.position = Vec3(0, 200, 0);  // out of reach, but the rock field wraps round it
   gPlayer.maxHitPoints = gPlayer.hitPoints = 250;
   gPlayer.maxShield = gPlayer.shield = 25;
-  clearShips(gShips);
-  clearRocks(gRocks);
-  clearMissiles(gMissiles);
-  clearBonusItems(gBonusItems);
-  clearParticles(gParticles);
   gShotHooks = ShotHooks();
   gShotHooks.hitTest = hitTest;
   hideEverything();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat/damage.h"
+#include "combat/world.h"
 #include "combat_fixture.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(CollisionsTest, PlayerShieldTakesTheWholeHitAndComesBackAtZero) {
 
 TEST_F(CollisionsTest, InvinciblePlayerStopsTheShotAndLosesNothing) {
   gPlayer.position = Vec3(0, 0, 0);
-  gPlay.invincibilityTimer = 1;
+  gWorld.clocks.invincibilityTimer = 1;
   for (float shield : {25.0f, 0.0f}) {
     gPlayer.shield = shield;
     Particle shot = testShot(0, 0.5f, 30, 1);
@@ -168,7 +169,7 @@ TEST_F(CollisionsTest, AsteroidShipsBurstIntoOneHarmfulCloudOthersIntoSparksAndA
   EXPECT_EQ(cloud.damage, 5);
   EXPECT_EQ(cloud.hostile, 20);  // a side no ship belongs to: it hurts everybody
   EXPECT_EQ(cloud.deathEffect, 0);
-  EXPECT_FLOAT_EQ(gPlay.screenFlash, 0);
+  EXPECT_FLOAT_EQ(gWorld.clocks.screenFlash, 0);
 
   clearParticles(gParticles);
   explodeShip(5, 5, 2.3f, ShipRole::Normal);
@@ -178,7 +179,7 @@ TEST_F(CollisionsTest, AsteroidShipsBurstIntoOneHarmfulCloudOthersIntoSparksAndA
     EXPECT_EQ(spark.damage, 0);
     EXPECT_LE(std::abs(spark.position.x - 5), 28 / 20.0f + 0.06f);
   }
-  EXPECT_FLOAT_EQ(gPlay.screenFlash, 0.4f);
+  EXPECT_FLOAT_EQ(gWorld.clocks.screenFlash, 0.4f);
 }
 
 TEST_F(CollisionsTest, ShipDeathMayDropABonusWhereTheShipWas) {
@@ -207,7 +208,7 @@ TEST_F(CollisionsTest, PlayerExplosionIsAHarmlessGridOfDebrisAndAFlash) {
   }
   EXPECT_NEAR(lowX, 9, 0.06f);
   EXPECT_NEAR(highX, 11, 0.06f);
-  EXPECT_FLOAT_EQ(gPlay.screenFlash, 0.4f);
+  EXPECT_FLOAT_EQ(gWorld.clocks.screenFlash, 0.4f);
 }
 
 TEST_F(CollisionsTest, AsteroidRamsThePlayerOrTheFirstShipItMeets) {
@@ -254,21 +255,18 @@ TEST_F(CollisionsTest, BossTouchingThePlayerKillsAtOnce) {
 
 struct RechargeCase {
   float shield, maxShield, delay;
-  bool paused;
   float shieldAfter, delayAfter;
 };
 
-TEST_F(CollisionsTest, ShipShieldsRechargeAfterTheirDelayUnlessPaused) {
+TEST_F(CollisionsTest, ShipShieldsRechargeAfterTheirDelay) {
   const RechargeCase cases[] = {
-      {10, 50, 0, false, 10.4f, 0},     // 0.01 per step unit
-      {49.9f, 50, 0, false, 50, 0},     // capped at the maximum
-      {-20, 50, 0, false, -19.6f, 0},   // a broken shield climbs back from below 0
-      {10, 50, 100, false, 10, 99.6f},  // the delay runs out first
-      {10, 50, 0, true, 10, 0},         // nothing while paused
-      {50, 50, 100, false, 50, 99.6f},  // a full shield still counts its delay down
+      {10, 50, 0, 10.4f, 0},     // 0.01 per step unit
+      {49.9f, 50, 0, 50, 0},     // capped at the maximum
+      {-20, 50, 0, -19.6f, 0},   // a broken shield climbs back from below 0
+      {10, 50, 100, 10, 99.6f},  // the delay runs out first
+      {50, 50, 100, 50, 99.6f},  // a full shield still counts its delay down
   };
   for (const RechargeCase& c : cases) {
-    gPlay.paused = c.paused;
     Ship ship;
     ship.shield = c.shield;
     ship.maxShield = c.maxShield;
@@ -281,10 +279,10 @@ TEST_F(CollisionsTest, ShipShieldsRechargeAfterTheirDelayUnlessPaused) {
 
 TEST_F(CollisionsTest, PlayerShieldRechargesAtHalfTheShipRate) {
   const RechargeCase cases[] = {
-      {10, 25, 0, false, 10.2f, 0},
-      {24.9f, 25, 0, false, 25, 0},
-      {-25, 25, 0, false, 0.2f, 0},  // a negative shield becomes 0 first
-      {-25, 25, 500, false, 0, 499.6f},
+      {10, 25, 0, 10.2f, 0},
+      {24.9f, 25, 0, 25, 0},
+      {-25, 25, 0, 0.2f, 0},  // a negative shield becomes 0 first
+      {-25, 25, 500, 0, 499.6f},
   };
   for (const RechargeCase& c : cases) {
     gPlayer.shield = c.shield;

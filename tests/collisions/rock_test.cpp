@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "combat/world.h"
 #include "combat_fixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(CollisionsTest, RockCostsThePlayerAFifthOfItsHitPointsAFifteenthOnEasy) {
 TEST_F(CollisionsTest, InvinciblePlayerStillBreaksTheRockAndBounces) {
   gPlayer.position = Vec3(0, 0, 0);
   gPlayer.velocity = Vec3(0.5f, 0, 0);
-  gPlay.invincibilityTimer = 5;
+  gWorld.clocks.invincibilityTimer = 5;
   placeTestRock(0, 2, 0, 0.29f);
   updateRocks();
   EXPECT_FLOAT_EQ(gPlayer.hitPoints, 250);
@@ -139,7 +140,6 @@ TEST_F(CollisionsTest, DestroyedRocksLeaveDebrisAndRocksShotByThePlayerGiveExper
 }
 
 TEST_F(CollisionsTest, RocksWrapAroundThePlayer) {
-  gPlay.paused = true;  // wrapping runs even while paused
   gPlayer.position = Vec3(100, -50, 0);
   Rock& left = placeTestRock(0, 100 - 281, 0, 0.3f);
   Rock& high = placeTestRock(1, 0, -50 + 251, 0.3f);
@@ -217,9 +217,6 @@ TEST_F(CollisionsTest, RocksDriftAndSpinOnlyWhileTheMissionRuns) {
   EXPECT_NEAR(rock.spinAngle, 0.3f, 1e-4f);
 
   gMission.lineCount = 5;  // the briefing is up
-  updateRocks();
-  gMission.lineCount = 0;
-  gPlay.paused = true;
   updateRocks();
   EXPECT_FLOAT_EQ(rock.position.x, 10.04f);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A copy of everything a combat frame can change (ships, rocks, missiles, bonus items, the
-// particle pool, the player's hull and flight, the score, the screen flash and where the random
-// sequence stands) and an exact, field-by-field comparison that names the first difference.
+// A copy of the world (every table, the player, the clocks), the score and where the random
+// sequence stands, and an exact, field-by-field comparison of what a combat frame can change that
+// names the first difference.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/gameplay_state.h"
 #include "core/random.h"
@@ -63,29 +64,16 @@ inline auto fields(const PlayerShip& p) {
 }
 
 struct WorldState {
-  ShipTable ships;
-  RockTable rocks;
-  MissileTable missiles;
-  BonusItemTable bonusItems;
-  ParticleSystem particles;
-  PlayerShip player;
+  World world;
   int score = 0;
-  float screenFlash = 0;
   std::array<int, 4> nextRandom{};  // the next draws of the generator (drawn, then rewound by the caller's reset)
 };
 
 // Captures the world; drawing the next random numbers moves the generator, so capture last.
 inline std::unique_ptr<WorldState> capture() {
   auto state = std::make_unique<WorldState>();
-  state->ships = gShips;
-  state->rocks = gRocks;
-  state->missiles = gMissiles;
-  state->bonusItems = gBonusItems;
-  state->particles.count = gParticles.count;
-  for (int i = 0; i < gParticles.count; ++i) state->particles.particles[i] = gParticles.particles[i];
-  state->player = gPlayer;
+  state->world = gWorld;
   state->score = currentGame().score;
-  state->screenFlash = gPlay.screenFlash;
   for (int& value : state->nextRandom) value = gameRand();
   return state;
 }
@@ -116,7 +104,9 @@ std::string firstTableDifference(const char* name, const Table& a, const Table& 
 }
 
 // Empty when both are the same, else where they first differ.
-inline std::string firstDifference(const WorldState& a, const WorldState& b) {
+inline std::string firstDifference(const WorldState& stateA, const WorldState& stateB) {
+  const World& a = stateA.world;
+  const World& b = stateB.world;
   std::string found = firstTableDifference("ship", a.ships.ships, b.ships.ships);
   if (found.empty()) found = firstTableDifference("rock", a.rocks.rocks, b.rocks.rocks);
   if (found.empty()) found = firstTableDifference("missile", a.missiles.missiles, b.missiles.missiles);
@@ -127,9 +117,9 @@ inline std::string firstDifference(const WorldState& a, const WorldState& b) {
   for (int i = 0; i < a.particles.count; ++i)
     if (!same(a.particles.particles[i], b.particles.particles[i])) return "particle " + std::to_string(i);
   if (!same(a.player, b.player)) return "player";
-  if (a.score != b.score) return "score";
-  if (!sameValue(a.screenFlash, b.screenFlash)) return "screen flash";
-  if (a.nextRandom != b.nextRandom) return "random sequence";
+  if (stateA.score != stateB.score) return "score";
+  if (!sameValue(a.clocks.screenFlash, b.clocks.screenFlash)) return "screen flash";
+  if (stateA.nextRandom != stateB.nextRandom) return "random sequence";
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/flight.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/frame_clock.h"
@@ -142,24 +143,22 @@ TEST_F(FlightTest, CameraLiftIsDrawnBackAndCapped) {
   EXPECT_FLOAT_EQ(lift, 0.5f);
 }
 
-TEST_F(FlightTest, PausedBriefingOrDyingPlayerDoesNotMove) {
+TEST_F(FlightTest, BriefingOrDyingPlayerDoesNotMove) {
   gFrameClock.frameStep = 40;
   gInputSettings.controlType = 0;
   struct Case {
-    bool paused;
     int lineCount;
     float deathTimer;
     bool moves;
   };
-  const Case cases[] = {{false, 0, 0, true}, {true, 0, 0, false}, {false, 5, 0, false}, {false, 0, 0.5f, false}};
+  const Case cases[] = {{0, 0, true}, {5, 0, false}, {0, 0.5f, false}};
   for (const Case& c : cases) {
     player.position = Vec3(10, 10, 0);
     player.velocity = Vec3(0.1f, 0, 0);
-    gPlay.paused = c.paused;
     gMission.lineCount = c.lineCount;
-    gPlay.deathTimer = c.deathTimer;
+    gWorld.clocks.deathTimer = c.deathTimer;
     playerController(player);
-    EXPECT_EQ(player.position.x != 10, c.moves) << c.paused << c.lineCount << c.deathTimer;
+    EXPECT_EQ(player.position.x != 10, c.moves) << c.lineCount << c.deathTimer;
   }
 }
 
@@ -228,7 +227,7 @@ TEST_F(ShipFlightTest, SpeedControl) {
 
 TEST_F(ShipFlightTest, TimeDistortionSlowsHostilesTenfoldOnly) {
   // The frame has already cut its step to a tenth.
-  gPlay.timeDistortionTimer = 500;
+  gWorld.clocks.timeDistortionTimer = 500;
   gPlay.unscaledStep = 40;
   gFrameClock.frameStep = 4;
   float covered[2];
@@ -242,7 +241,7 @@ TEST_F(ShipFlightTest, TimeDistortionSlowsHostilesTenfoldOnly) {
   }
   EXPECT_FLOAT_EQ(covered[0], 10 * covered[1]);
   EXPECT_FLOAT_EQ(covered[0], 0.4f * 0.01f * 40);
-  gPlay.timeDistortionTimer = 0;
+  gWorld.clocks.timeDistortionTimer = 0;
   EXPECT_EQ(shipStep(ship()), 4);
 }
 

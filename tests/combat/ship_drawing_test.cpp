@@ -62,6 +62,12 @@ class ShipDrawingTest : public GlTest {
     return best;
   }
 
+  // The shield pass over the table, then its bubbles and bars drawn.
+  void fadeAndDrawOverlays() {
+    fadeOrRechargeShields(table);
+    for (int i = 0; i < gDrawList.overlayCount; ++i) drawShipOverlay(gDrawList.overlays[std::size_t(i)]);
+  }
+
   int drawOnly(int team, bool cloaked) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -89,7 +95,7 @@ TEST_F(ShipDrawingTest, CloakedHostileHasNoStatusBar) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     table.ships[0].team = 1;
     table.ships[0].cloaked = cloaked;
-    drawShieldsAndBars(table);
+    fadeAndDrawOverlays();
     if (cloaked) EXPECT_EQ(brightest(), 0);
     else EXPECT_GT(brightest(), 20);
   }
@@ -100,16 +106,16 @@ TEST_F(ShipDrawingTest, BubbleFadesWhileTheShieldIsUp) {
   ship.shieldFlash = 0.55f;
   ship.shieldSpin = 359;
   gFrameClock.frameStep = 100;
-  drawShieldsAndBars(table);
+  fadeAndDrawOverlays();
   EXPECT_FLOAT_EQ(ship.shieldFlash, 0.55f - 0.02f);
   EXPECT_FLOAT_EQ(ship.shieldSpin, 9);
-  gPlay.paused = true;
-  drawShieldsAndBars(table);
-  EXPECT_FLOAT_EQ(ship.shieldFlash, 0.53f);
-  gPlay.paused = false;
+  ASSERT_EQ(gDrawList.overlayCount, 1);
+  EXPECT_TRUE(gDrawList.overlays[0].bubble);
+  EXPECT_FLOAT_EQ(gDrawList.overlays[0].ship.shieldFlash, 0.53f);  // shown as faded
   ship.shield = 0;  // a broken shield shows no bubble and does not fade it
-  drawShieldsAndBars(table);
+  fadeAndDrawOverlays();
   EXPECT_FLOAT_EQ(ship.shieldFlash, 0.53f);
+  EXPECT_FALSE(gDrawList.overlays[0].bubble);
 }
 
 TEST(StatusBarTest, LengthAndFrameColour) {

@@ -8,6 +8,7 @@
 
 #include "audio/music.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/screens.h"
 #include "frontend/credits_scene.h"

@@ -12,6 +12,7 @@
 #include "app/screenshot.h"
 #include "app/window.h"
 #include "app/window_events.h"
+#include "combat/world.h"
 #include "core/input.h"
 #include "core/mission.h"
 #include "core/random.h"

@@ -11,6 +11,7 @@
 
 #include "app/screen_entry.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/screens.h"
 #include "frontend/survival_result.h"

@@ -7,6 +7,7 @@
 
 #include "app/level_loading.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/controller_state.h"
 #include "core/current_game.h"
 #include "core/fade.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "combat/rocks.h"
+#include "combat/world.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
 #include "core/mission.h"
@@ -201,7 +202,7 @@ TEST_F(HudFramePass, RadarShowsThePlayerRocksSpheresAndShipsInTheirColours) {
 }
 
 TEST_F(HudFramePass, TheExplosionWashCoversTheScreenUnderTheFrameAndFadesUnlessPaused) {
-  gPlay.screenFlash = 0.4f;
+  gWorld.clocks.screenFlash = 0.4f;
   gFrameClock.frameStep = 100;
   const auto pass = [] {
     drawScreenFlash();
@@ -212,11 +213,11 @@ TEST_F(HudFramePass, TheExplosionWashCoversTheScreenUnderTheFrameAndFadesUnlessP
   EXPECT_NEAR(rects[0].right, 1024, 0.01);
   EXPECT_NEAR(rects[0].top, 768, 0.01);
   EXPECT_NEAR(rects[0].a, 0.4, 0.01);
-  EXPECT_NEAR(gPlay.screenFlash, 0.3f, 1e-6);
+  EXPECT_NEAR(gWorld.clocks.screenFlash, 0.3f, 1e-6);
   gPlay.paused = true;
   captureOverlay(pass);
-  EXPECT_NEAR(gPlay.screenFlash, 0.3f, 1e-6);
-  gPlay.screenFlash = 0;
+  EXPECT_NEAR(gWorld.clocks.screenFlash, 0.3f, 1e-6);
+  gWorld.clocks.screenFlash = 0;
   EXPECT_EQ(rectanglesOf(captureOverlay(pass)).size(), 1u + kFramePieces);
 }
 

@@ -9,6 +9,7 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/controller_state.h"
 #include "core/current_game.h"
 #include "core/fade.h"
@@ -170,12 +171,9 @@ void HudGlTest::SetUp() {
   glLoadIdentity();
   gFade = ScreenFade{};
   gPlay = GameplayState{};
-  gPlayer = PlayerShip{};
+  resetWorld(gWorld, WorldReset::Fresh);
   gPlayer.maxHitPoints = 250;
   gPlayer.hitPoints = 250;
-  gMission = Mission{};
-  clearShips(gShips);
-  clearRocks(gRocks);
   gHudMessage = HudMessage{};
   currentGame() = CurrentGame{};
   gMouse = MouseState{};

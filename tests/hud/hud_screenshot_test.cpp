@@ -12,6 +12,7 @@
 #include "app/screenshot.h"
 #include "assets/texture.h"
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/fade.h"
 #include "core/mission.h"

@@ -2,6 +2,7 @@
 // ends with the level-up check.
 #include <gtest/gtest.h>
 
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/frame_clock.h"
 #include "core/radio_message.h"

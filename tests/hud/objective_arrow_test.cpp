@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat/player_ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "hud/objective_arrow.h"
 #include "hud_gl.h"

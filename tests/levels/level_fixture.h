@@ -6,6 +6,7 @@
 #include "combat/player_ship.h"
 #include "combat/rocks.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/fade.h"
@@ -27,12 +28,9 @@ class LevelFixture : public GlTest {
     initRenderState(kStartUpState);
     buildDegreeTables();
     currentGame() = CurrentGame();
-    gMission = Mission();
+    resetWorld(gWorld, WorldReset::Fresh);
     gPlay = GameplayState();
-    gPlayer = PlayerShip();
     gFade = ScreenFade();
-    clearShips(gShips);
-    clearParticles(gParticles);
     resetGameRand();
   }
 

@@ -5,6 +5,7 @@
 
 #include "app/level_loading.h"
 #include "audio/music.h"
+#include "combat/world.h"
 #include "frontend/briefing.h"
 #include "level_fixture.h"
 #include "persist/level_names.h"
@@ -33,7 +34,7 @@ TEST_F(LevelLoadTest, HullAndShieldFollowOnlyTheAttributeLevels) {
     gPlayer.selectedBonus = 4;
     gPlayer.position = Vec3(50, 60, 0);
     gPlayer.velocity = Vec3(0.1f, 0.1f, 0);
-    gPlay.deathTimer = 2;
+    gWorld.clocks.deathTimer = 2;
     loadLevel();
     EXPECT_EQ(gPlayer.hitPoints, c.hitPoints) << "armour " << c.armour;
     EXPECT_EQ(gPlayer.maxHitPoints, c.hitPoints);
@@ -45,8 +46,8 @@ TEST_F(LevelLoadTest, HullAndShieldFollowOnlyTheAttributeLevels) {
     EXPECT_EQ(gPlayer.position.y, 0);
     EXPECT_EQ(gPlayer.velocity.x, 0);
     EXPECT_EQ(gPlayer.energy, 100);
-    EXPECT_EQ(gPlay.deathTimer, 0);
-    EXPECT_EQ(gPlay.cameraLift, -60);
+    EXPECT_EQ(gWorld.clocks.deathTimer, 0);
+    EXPECT_EQ(gWorld.clocks.cameraLift, -60);
     EXPECT_EQ(gFade.mode, FadeMode::RaiseToQuarter);
   }
 }

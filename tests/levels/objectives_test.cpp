@@ -4,6 +4,7 @@
 
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
 #include "core/mission.h"
@@ -37,7 +38,7 @@ class ObjectiveTest : public ::testing::Test {
   // One defence step that takes the countdown from `from` to `to`.
   void countDown(Race race, float from, float to) {
     mission.countdown = from;
-    evaluateDefend(mission, race, ships, (from - to) / 0.01, false);
+    evaluateDefend(mission, race, ships, (from - to) / 0.01);
   }
 
   Mission mission;
@@ -103,16 +104,15 @@ TEST_F(ObjectiveTest, DefenceEndsWithTheClosingCallEveryFrameAndARelievedShip) {
   EXPECT_EQ(ships.ships[0].maxHitPoints, 1000);
   EXPECT_EQ(ships.ships[0].shield, 0);
   gHudMessage.timer = 0.1f;
-  evaluateDefend(mission, LordsOfPolis, ships, 40, false);
+  evaluateDefend(mission, LordsOfPolis, ships, 40);
   EXPECT_FLOAT_EQ(gHudMessage.timer, 0.8f);  // restarted while the mission fades out
 }
 
-TEST_F(ObjectiveTest, DefenceWaitsForTheBriefingAndThePauseMenu) {
+TEST_F(ObjectiveTest, DefenceWaitsForTheBriefing) {
   placeShip(0, -52, 52, 0);
   mission.countdown = 7500;
-  evaluateDefend(mission, LordsOfPolis, ships, 40, true);
   mission.briefingProgress = 0;
-  evaluateDefend(mission, LordsOfPolis, ships, 40, false);
+  evaluateDefend(mission, LordsOfPolis, ships, 40);
   EXPECT_EQ(mission.countdown, 7500);
 }
 
@@ -130,16 +130,16 @@ TEST_F(ObjectiveTest, ClearingDefenceBringsTheNextWaveThenCompletes) {
   mission.spawnedCount = 4;
   mission.spawnInterval = 30000;
   mission.spawnTimer = 12;
-  evaluateDefend(mission, Vudariian, ships, 40, false);
+  evaluateDefend(mission, Vudariian, ships, 40);
   EXPECT_EQ(mission.spawnTimer, 12);  // a hostile ship is still there
 
   ships.ships[7].hitPoints = 0;
-  evaluateDefend(mission, BlackFaith, ships, 40, false);
+  evaluateDefend(mission, BlackFaith, ships, 40);
   EXPECT_EQ(mission.spawnTimer, 30000);
   EXPECT_FALSE(mission.complete);
 
   mission.spawnedCount = 10;
-  evaluateDefend(mission, Vudariian, ships, 40, false);
+  evaluateDefend(mission, Vudariian, ships, 40);
   EXPECT_TRUE(mission.complete);
   EXPECT_FALSE(mission.failed);
 }
@@ -151,13 +151,11 @@ class SupplyItemTest : public GlTest {
     initRenderState(kStartUpState);
     const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     buildFrustum(gFrustum, identity, identity);
-    gMission = Mission();
+    resetWorld(gWorld, WorldReset::Fresh);
     gMission.objective = Collect;
     gMission.itemCount = 2;
     gMission.itemX = {0, 100};
     gMission.itemY = {0, 0};
-    gPlayer = PlayerShip();
-    clearParticles(gParticles);
     gFrameClock.frameStep = 40;
   }
 };

@@ -2,6 +2,7 @@
 
 #include "app/screen_entry.h"
 #include "app/screen_machine.h"
+#include "combat/world.h"
 #include "level_fixture.h"
 #include "render/shared_art.h"
 

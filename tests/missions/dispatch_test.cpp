@@ -6,6 +6,7 @@
 #include "combat/boss_state.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "missions/mission_table.h"
@@ -24,9 +25,7 @@ class DispatchTest : public GlTest {
     ASSERT_NE(dir, nullptr) << "VS_DATA_DIR is not set";
     platform::setDataDirectory(dir);
     buildDegreeTables();
-    clearShips(gShips);
-    gMission = Mission();
-    gPlayer = PlayerShip();
+    resetWorld(gWorld, WorldReset::Fresh);
   }
 
   void TearDown() override {

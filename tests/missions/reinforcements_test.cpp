@@ -4,6 +4,7 @@
 
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
@@ -19,10 +20,7 @@ class ReinforcementTest : public ::testing::Test {
     resetGameRand();
     currentGame() = CurrentGame();
     gPlay = GameplayState();
-    gPlayer = PlayerShip();
-    clearShips(gShips);
-    clearParticles(gParticles);
-    gMission = Mission();
+    resetWorld(gWorld, WorldReset::Fresh);
     gMission.lineCount = 5;
     gMission.briefingProgress = 5;  // briefing dismissed
   }
@@ -165,10 +163,7 @@ TEST_F(ReinforcementTest, FirstWaveComesAfterElevenAndAQuarterSecondsOfUnpausedP
   EXPECT_EQ(gMission.spawnTimer, 0);
   gMission.briefingProgress = gMission.lineCount;
   frames(300);
-  gPlay.paused = true;
-  frames(5000);  // paused: nothing moves
   EXPECT_EQ(gMission.spawnTimer, 300 * 64);
-  gPlay.paused = false;
   frames(403);  // 703 frames = 44992 units, just short of 11.25 s
   EXPECT_EQ(gMission.spawnedCount, 0);
   frames(1);  // 704 frames = 45056 units

@@ -52,18 +52,18 @@ TEST_F(ParticleDrawing, ACulledTrailEmitterEmitsOneTrailOnItsFirstVisibleFrame) 
   auto pool = makePool();
   emitPlain(*pool, {50, 0, 0}, {}, SparkTrail);
   pool->particles[0].age = 1000;  // many intervals of 120 while out of view
-  drawParticles(*pool, art_);
+  emitParticleTrails(*pool);
   EXPECT_EQ(pool->count, 1);
   EXPECT_EQ(pool->particles[0].age, 1000);
 
   pool->particles[0].position = {0, 0, 0};
-  drawParticles(*pool, art_);
+  emitParticleTrails(*pool);
   ASSERT_EQ(pool->count, 2);
   EXPECT_EQ(pool->particles[0].age, 880);
   EXPECT_EQ(pool->particles[1].type, PlainGlow);
   EXPECT_NEAR(pool->particles[1].position.x, 0.0f, 0.05f);
 
-  drawParticles(*pool, art_);
+  emitParticleTrails(*pool);
   EXPECT_EQ(pool->count, 3);
   EXPECT_EQ(pool->particles[0].age, 760);
 }
@@ -82,10 +82,10 @@ TEST_F(ParticleDrawing, TrailIntervalsAndTrailKindsFollowTheType) {
     auto pool = makePool();
     emitPlain(*pool, {1, 1, 2}, {}, c.type, 3);
     pool->particles[0].age = c.interval;  // not yet beyond
-    drawParticles(*pool, art_);
+    emitParticleTrails(*pool);
     EXPECT_EQ(pool->count, 1) << c.type;
     pool->particles[0].age = c.interval + 1;
-    drawParticles(*pool, art_);
+    emitParticleTrails(*pool);
     ASSERT_EQ(pool->count, 2) << c.type;
     EXPECT_EQ(pool->particles[0].age, 1) << c.type;
     const Particle& trail = pool->particles[1];
@@ -104,7 +104,7 @@ TEST_F(ParticleDrawing, TypesWithoutTrailNeverEmitOne) {
     auto pool = makePool();
     emitPlain(*pool, {}, {}, type);
     pool->particles[0].age = 100000;
-    drawParticles(*pool, art_);
+    emitParticleTrails(*pool);
     EXPECT_EQ(pool->count, 1) << type;
   }
 }

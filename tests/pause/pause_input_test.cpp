@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_events.h"
+#include "combat/world.h"
 #include "core/fade.h"
 #include "core/gameplay_state.h"
 #include "core/input.h"
@@ -54,7 +55,7 @@ class FocusLoss : public ::testing::Test {
     gMission.lineCount = 3;
     gMission.briefingProgress = 3;
     gMission.complete = gMission.failed = false;
-    gPlay.deathTimer = 0;
+    gWorld.clocks.deathTimer = 0;
   }
   void TearDown() override {
     clearMenuStack(gMenuStack);
@@ -78,7 +79,7 @@ TEST_F(FocusLoss, PausesARunningMissionOnly) {
   for (const Case& c : cases) {
     clearMenuStack(gMenuStack);
     gMission.briefingProgress = c.briefingProgress;
-    gPlay.deathTimer = c.deathTimer;
+    gWorld.clocks.deathTimer = c.deathTimer;
     loseFocus();
     pollInput();
     checkPauseRequest();

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "combat/bonus_items.h"
+#include "combat/draw_list.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
+#include "combat/world.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
 #include "core/frame_clock.h"
@@ -32,12 +34,9 @@ class BonusItemTest : public GlTest {
     currentGame() = CurrentGame();
     currentGame().race = BlackFaith;
     gPlay = GameplayState();
-    gPlayer = PlayerShip();
+    resetWorld(gWorld, WorldReset::Fresh);
     gPlayer.maxHitPoints = 250;
     gPlayer.hitPoints = 100;
-    clearBonusItems(gBonusItems);
-    clearShips(gShips);
-    clearParticles(gParticles);
     gFrameClock.frameStep = 40;
   }
 
@@ -83,11 +82,11 @@ TEST_F(BonusItemTest, EachBonusHasItsEffect) {
 
   dropUnderPlayer(8);
   updateBonusItems();
-  EXPECT_EQ(gPlay.timeDistortionTimer, 15000);
+  EXPECT_EQ(gWorld.clocks.timeDistortionTimer, 15000);
 
   dropUnderPlayer(9);
   updateBonusItems();
-  EXPECT_EQ(gPlay.invincibilityTimer, 25000);
+  EXPECT_EQ(gWorld.clocks.invincibilityTimer, 25000);
   EXPECT_TRUE(textShown("Invincibility"));
 
   dropUnderPlayer(6);
@@ -129,14 +128,6 @@ TEST_F(BonusItemTest, OnlyANearbyLivingShipCollects) {
   updateBonusItems();
   EXPECT_EQ(gPlayer.hitPoints, 0);
   EXPECT_GT(item.life, 0);
-}
-
-TEST_F(BonusItemTest, PausedItemsNeitherAgeNorGetCollected) {
-  gPlay.paused = true;
-  BonusItem& item = dropUnderPlayer(2);
-  updateBonusItems();
-  EXPECT_EQ(item.life, 1);
-  EXPECT_EQ(gPlayer.ammo[2], 0);
 }
 
 TEST_F(BonusItemTest, AnItemExpiresAfterAboutFiftyThousandStepUnits) {
@@ -225,6 +216,7 @@ TEST_F(BonusItemTest, ItemsAreDrawnInTheirColourWhenInView) {
     item.type = 3;  // green
     item.position = Vec3(x, 0, 0);
     updateBonusItems();
+    for (int i = 0; i < gDrawList.itemCount; ++i) drawBonusItem(gDrawList.items[std::size_t(i)]);
     glFinish();
     std::vector<unsigned char> rgb;
     int width = 0, height = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "combat/experience.h"
+#include "combat/world.h"
 #include "core/radio_message.h"
 #include "render/particles.h"
 

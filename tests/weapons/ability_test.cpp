@@ -1,4 +1,5 @@
 // The sides' secondary abilities and the energy behind them.
+#include "combat/world.h"
 #include "weapons_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The computer ships' weapons and the boss's homing missiles.
 #include <cmath>
 
+#include "combat/world.h"
 #include "weapons_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Bonus weapons fired with the primary, their ammunition and the choice between them.
 #include <cmath>
 
+#include "combat/world.h"
 #include "weapons_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The fire half and the shield recharge inside the player controller.
 #include "combat/flight.h"
+#include "combat/world.h"
 #include "weapons_fixture.h"
 
 namespace {
@@ -22,11 +23,10 @@ TEST_F(ControllerHookTest, FiresAndRechargesWhileFlying) {
   EXPECT_FLOAT_EQ(gPlayer.shield, 10.2f);
 }
 
-TEST_F(ControllerHookTest, NeitherWhilePausedDuringTheBriefingOrDying) {
-  const auto paused = [] { gPlay.paused = true; };
+TEST_F(ControllerHookTest, NeitherDuringTheBriefingNorWhileDying) {
   const auto briefing = [] { gMission.lineCount = 5; };
-  const auto dying = [] { gPlay.deathTimer = 0.5f; };
-  for (auto hold : {+paused, +briefing, +dying}) {
+  const auto dying = [] { gWorld.clocks.deathTimer = 0.5f; };
+  for (auto hold : {+briefing, +dying}) {
     SetUp();
     hold();
     playerController(gPlayer);

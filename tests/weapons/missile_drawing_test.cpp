@@ -1,4 +1,6 @@
 // Missiles drawn and flown by the frame's missile pass.
+#include "combat/draw_list.h"
+#include "combat/world.h"
 #include "core/render_state.h"
 #include "platform/gl.h"
 #include "render/frustum.h"
@@ -34,9 +36,11 @@ class MissilePassTest : public GlTest {
   }
 };
 
-TEST_F(MissilePassTest, APausedGameShowsItsMissilesWithoutMovingThem) {
-  gPlay.paused = true;
-  updateMissiles();
+TEST_F(MissilePassTest, AStillWorldShowsItsMissilesWithoutMovingThem) {
+  showStillWorld(gDrawList);
+  ASSERT_EQ(gDrawList.missileCount, 1);
+  beginMissilePass();
+  drawMissile(gDrawList.missiles[0]);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_FLOAT_EQ(gMissiles.missiles[0].position.y, 0);
   EXPECT_FLOAT_EQ(gMissiles.missiles[0].age, 1);

@@ -1,6 +1,7 @@
 // Missile flight: the speed cap, homing, the end of a missile and what it strikes.
 #include <cmath>
 
+#include "combat/world.h"
 #include "weapons_fixture.h"
 
 namespace {
@@ -206,7 +207,7 @@ TEST_F(MissilesTest, TimeDistortionSlowsOnlyHostileMissiles) {
   Missile theirs;
   theirs.side = 2;
   EXPECT_EQ(missileStep(ours), 4);
-  gPlay.timeDistortionTimer = 100;
+  gWorld.clocks.timeDistortionTimer = 100;
   EXPECT_EQ(missileStep(ours), 40);
   EXPECT_EQ(missileStep(theirs), 4);
 }

@@ -1,6 +1,7 @@
 // The sides' primary weapons and what the controller's fire half does with them.
 #include <cmath>
 
+#include "combat/world.h"
 #include "weapons_fixture.h"
 
 namespace {

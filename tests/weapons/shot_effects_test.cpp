@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "combat/hit_test.h"
+#include "combat/world.h"
 #include "weapons_fixture.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "combat/rocks.h"
 #include "combat/ship.h"
 #include "combat/weapons.h"
+#include "combat/world.h"
 #include "core/controller_state.h"
 #include "core/current_game.h"
 #include "core/degree_tables.h"
@@ -31,16 +32,13 @@ class WeaponsTest : public ::testing::Test {
   void SetUp() override {
     buildDegreeTables();
     resetGameRand();
-    clearParticles(gParticles);
+    resetWorld(gWorld, WorldReset::Fresh);
     gShotHooks = ShotHooks();
     gMissiles = MissileTable();
     gShips = ShipTable();
-    clearRocks(gRocks);
-    gPlayer = PlayerShip();
     setPlayerHeading(gPlayer, 0);
     gPlayer.hitPoints = gPlayer.maxHitPoints = 250;
     gPlay = GameplayState();
-    gMission = Mission();
     currentGame() = CurrentGame();
     gFrameClock.frameStep = 40;
     std::fill(std::begin(gRawKeyboard), std::end(gRawKeyboard), 0);

@@ -1,3 +1,0 @@
-#include "core/mission.h"
-
-Mission gMission;
