@@ -35,11 +35,7 @@ class ShipDrawingTest : public GlTest {
     glEndList();
     savedList = gShipClassLists[2];
     gShipClassLists[2] = testList;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-10, 10, -10, 10, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    viewSquare();
     clearShips(table);
     setShipClass(table, 0, 2);
     setShipHitPoints(table, 0, 100);

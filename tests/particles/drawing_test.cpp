@@ -15,13 +15,7 @@ namespace {
 class ParticleDrawing : public GlTest {
  protected:
   void SetUp() override {
-    glViewport(0, 0, 64, 48);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-10, 10, -10, 10, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    rebuildFrustum(gFrustum);
+    viewSquare();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glGenTextures(1, &white_);

@@ -199,12 +199,7 @@ TEST_F(BonusItemTest, SurvivalReplacesTheArmourBonusWithOneOfTheFirstSeven) {
 
 // The item shows in its colour while in view, and nothing is drawn for one outside it.
 TEST_F(BonusItemTest, ItemsAreDrawnInTheirColourWhenInView) {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-10, 10, -10, 10, -10, 10);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  rebuildFrustum(gFrustum);
+  viewSquare();
   gPlayer.position = Vec3(500, 500, 0);  // far away: nothing is collected
 
   auto drawn = [](float x) {

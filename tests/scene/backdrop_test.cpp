@@ -79,13 +79,7 @@ class BackdropDrawing : public GlTest {
  protected:
   // A list that paints a full-view quad, standing in for the sphere, and the pixel it leaves.
   int centreAfterDrawing(BackdropBody& body, BackdropScene scene) {
-    glViewport(0, 0, 64, 48);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-10, 10, -10, 10, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    rebuildFrustum(gFrustum);
+    viewSquare();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     const GLuint list = glGenLists(1);

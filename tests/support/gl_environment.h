@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/display.h"
+#include "platform/gl.h"
+#include "render/frustum.h"
 
 class GlTest : public ::testing::Test {
  protected:
@@ -15,5 +17,16 @@ class GlTest : public ::testing::Test {
     config.height = 48;
     platform::DisplayResult result = platform::openDisplay(config);
     ASSERT_EQ(result.failure, platform::DisplayFailure::None) << result.detail;
+  }
+  // Looks straight down on the square -10..10 of the plane z = 0 (depth -10..10) over the whole
+  // 64x48 window, with the culling frustum rebuilt for that view.
+  static void viewSquare() {
+    glViewport(0, 0, 64, 48);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-10, 10, -10, 10, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    rebuildFrustum(gFrustum);
   }
 };

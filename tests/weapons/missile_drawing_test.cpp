@@ -22,12 +22,7 @@ class MissilePassTest : public GlTest {
     gPlayer.tickFired = true;
     gFrameClock.frameStep = 40;
     resetGameRand();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-10, 10, -10, 10, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    rebuildFrustum(gFrustum);
+    viewSquare();
     Missile missile;
     missile.kind = MissileKind::Reverse;
     missile.age = 1;
