@@ -49,11 +49,6 @@ void watchEnding() {
   gWatch.lowestTint = std::min(gWatch.lowestTint, gEnding.pictureTint);
 }
 
-std::string sideTestName(const ::testing::TestParamInfo<Race>& info) {
-  constexpr const char* kNames[] = {"Earth", "Vudariian", "BlackFaith", "LordsOfPolis"};
-  return kNames[info.param];
-}
-
 class SideEnding : public ::testing::TestWithParam<Race> {};
 
 TEST_P(SideEnding, RunsFromTheLastWinThroughTheCreditsToTheMainMenuByItself) {
@@ -106,7 +101,7 @@ TEST_P(SideEnding, RunsFromTheLastWinThroughTheCreditsToTheMainMenuByItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySide, SideEnding, ::testing::Values(Earth, Vudariian, BlackFaith, LordsOfPolis),
-                         sideTestName);
+                         scenes::sideTestName);
 
 TEST(EndingClicks, AClickSkipsTheEndingAndAnotherTheCredits) {
   if (!haveData()) GTEST_SKIP() << "no data directory";

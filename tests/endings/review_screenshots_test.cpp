@@ -65,11 +65,6 @@ void shootAtClocks(const float& clock, int screen, const std::string& prefix, st
   }
 }
 
-std::string sideTestName(const ::testing::TestParamInfo<Race>& info) {
-  constexpr const char* kNames[] = {"Earth", "Vudariian", "BlackFaith", "LordsOfPolis"};
-  return kNames[info.param];
-}
-
 class EndingShots : public ::testing::TestWithParam<Race> {};
 
 TEST_P(EndingShots, TheEndingAndTheCreditsAtAFewClockValues) {
@@ -92,7 +87,7 @@ TEST_P(EndingShots, TheEndingAndTheCreditsAtAFewClockValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySide, EndingShots, ::testing::Values(Earth, Vudariian, BlackFaith, LordsOfPolis),
-                         sideTestName);
+                         scenes::sideTestName);
 
 TEST(ResultShots, TheSurvivalResultWhileTypingAndOnceNamed) {
   if (!haveData()) GTEST_SKIP() << "no data directory";

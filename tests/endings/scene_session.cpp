@@ -130,6 +130,11 @@ void winLastMission(Race race) {
   gMission.complete = true;
 }
 
+std::string sideTestName(const ::testing::TestParamInfo<Race>& info) {
+  constexpr const char* kNames[] = {"Earth", "Vudariian", "BlackFaith", "LordsOfPolis"};
+  return kNames[info.param];
+}
+
 std::string reviewDir() {
   const char* root = std::getenv("VS_TEST_TMP");
   const std::filesystem::path dir = std::filesystem::path(root ? root : "/tmp") / "endings-review";

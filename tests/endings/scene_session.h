@@ -2,6 +2,8 @@
 // The game run inside the test program, headless with fixed frame steps, for the closing
 // screens: the test prepares a game state, feeds clicks and keys through the game's own input
 // path and watches the screens frame by frame.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 
@@ -34,6 +36,8 @@ void tapKey(int code);
 // A campaign game on the side whose fourteenth mission has just been won: the mission is
 // loaded and marked complete, so its fade-out runs next.
 void winLastMission(Race race);
+// The side's name for a test parameterised by side.
+std::string sideTestName(const ::testing::TestParamInfo<Race>& info);
 
 // Where screenshots for review go (the test scratch directory).
 std::string reviewDir();
