@@ -11,7 +11,9 @@
 # One line per run: side, level, difficulty, exit status, complete/failed, levelIndex after,
 # wall seconds, level-load and median frame milliseconds ("-" when the report has none), peak
 # resident memory of the run in megabytes, sanitizer findings.
-# Ends with a summary; the exit status is 1 when any run crashed (non-zero exit status, a
+# The blank timedemo (a cleared frame) runs before and after the matrix, and its median frame is
+# printed beside the figures: frame times compare between runs only when it is low (under 0.5 ms
+# on a quiet machine). Ends with a summary; the exit status is 1 when any run crashed (non-zero exit status, a
 # sanitizer finding or no report).
 #
 # The environment changes the measure: MATRIX_JOBS runs at a time (2), MATRIX_FRAMES per run
@@ -141,8 +143,16 @@ run_one() {
 export -f run_one read_report peak_mb
 export work repo game data frames size lp_threads step_ms
 
+# The median frame of the blank timedemo, at the matrix's size and llvmpipe threads.
+blank_frame() {
+  env SDL_AUDIODRIVER=dummy LP_NUM_THREADS="$lp_threads" "$game" --headless --size "$size" --data "$data" \
+    --timedemo blank 2>/dev/null | sed -n 's/.*(median \([0-9.]*\)).*/\1/p' | head -1
+}
+
+echo "campaign_matrix: blank frame before ${size}: $(blank_frame) ms"
 printf '%s\n' "${runs[@]}" | xargs -P "${MATRIX_JOBS:-2}" -I{} bash -c 'run_one "$1"' _ {}
 
+echo "campaign_matrix: blank frame after ${size}: $(blank_frame) ms"
 crashed=$(find "$work" -name '*.crashed' | wc -l)
 echo "campaign_matrix: ${#runs[@]} runs, $crashed crashed"
 [[ $crashed -eq 0 ]]

@@ -5,13 +5,20 @@
 
 #include "app/timedemo_scenes.h"
 #include "core/frame_timing.h"
+#include "core/screens.h"
 
 namespace {
 
 // The title screen as start-up leaves it: the floor every other scene is measured against.
 void setupIdle() {}
 
+// A cleared frame and nothing else: the title screen loses its frame, so only the clear, the
+// swap and the wait for the driver remain. It measures the machine, not the game: other scenes'
+// figures mean little when this one is slow.
+void setupBlank() { registerScreen(MainMenu, ScreenModule{}); }
+
 constexpr TimedemoScene kScenes[] = {
+    {"blank", "a cleared frame: how busy the machine is", setupBlank, 600, 10},
     {"idle", "the first screen after start-up, untouched", setupIdle, 600, 10},
     {"arena", "the Earth ship among a dozen ships of every class, a few hundred particles", setupArenaEarth, 600, 10},
     {"arena-vudariian", "the arena flown by the Vudariian ship", setupArenaVudariian, 600, 10},

@@ -11,3 +11,6 @@ vs_add_fuzzer(persist_scores
 vs_add_fuzzer(persist_settings
   SOURCES ${VS_PERSIST_FUZZ_DIR}/settings_fuzz.cpp ${VS_PERSIST_DIR}/settings_text.cpp ${VS_PERSIST_DIR}/text_lines.cpp
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/persist_settings)
+vs_add_fuzzer(persist_level_names
+  SOURCES ${VS_PERSIST_FUZZ_DIR}/level_names_fuzz.cpp ${VS_PERSIST_DIR}/level_names_text.cpp
+  CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/persist_level_names)
