@@ -43,12 +43,12 @@ readonly step_ms=50
 work=$(mktemp -d "${TMPDIR:-/tmp}/campaign-matrix.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 
-# Space at frame 5 dismisses the briefing; pressed again from frame 8 it fires; the pointer
-# circles the ship.
+# Space at frame 12 dismisses the briefing (it takes no key while it fades in, about 400 ms);
+# pressed again from frame 16 it fires; the pointer circles the ship.
 awk -v last="$frames" 'BEGIN {
-  print "5 key down SPACE"
-  print "6 key up SPACE"
-  print "8 key down SPACE"
+  print "12 key down SPACE"
+  print "13 key up SPACE"
+  print "16 key down SPACE"
   for (f = 10; f < last; f += 8) {
     a = f * 0.05
     x = 496 + 300 * cos(a); y = 368 + 300 * sin(a)

@@ -36,7 +36,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/soak.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 
 # Survival: Space dismisses the briefing, then fire is held and the ship turns left all along.
-printf '5 key down SPACE\n6 key up SPACE\n8 key down SPACE\n8 key down A\n' >"$work/survival.txt"
+printf '12 key down SPACE\n13 key up SPACE\n16 key down SPACE\n16 key down A\n' >"$work/survival.txt"
 
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
 

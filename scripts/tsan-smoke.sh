@@ -41,7 +41,7 @@ trap 'rm -rf -- "$work"' EXIT
 # Space dismisses the briefing and then fires; the pointer circles the ship; Escape opens the
 # pause menu (every sound stops) and closes it again (they resume), twice.
 awk -v last="$frames" 'BEGIN {
-  print "5 key down SPACE"; print "6 key up SPACE"; print "8 key down SPACE"
+  print "12 key down SPACE"; print "13 key up SPACE"; print "16 key down SPACE"
   for (f = 10; f < last; f += 8) {
     a = f * 0.05
     printf "%d mouse %d %d\n", f, 496 + int(300 * cos(a)), 368 + int(300 * sin(a))

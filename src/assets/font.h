@@ -1,6 +1,6 @@
 #pragma once
-// The two bitmap fonts: a TGA glyph sheet plus its width file each, every glyph compiled into a
-// display list that draws it and advances the pen by its width plus one unit.
+// The two bitmap fonts: a TGA glyph sheet plus its width file each. Text draws each glyph as a
+// w by h quad from the pen, then moves the pen on by the glyph's width plus one unit.
 #include <array>
 
 #include "assets/font_widths.h"
@@ -8,7 +8,6 @@
 #include "platform/gl.h"
 
 struct Font {
-  GLuint listBase = 0;  // display list of glyph i is listBase + i
   Texture sheet;
   GlyphTable table;
 };
@@ -27,5 +26,5 @@ FontSet& gameFonts();
 // Fonts loaded before are replaced.
 void loadFonts(FontSet& fonts);
 
-// Deletes the sheets and display lists.
+// Deletes the sheets.
 void releaseFonts(FontSet& fonts);

@@ -31,6 +31,38 @@ GlyphText formatGlyphText(const GlyphTable& table, const char* format, va_list a
   return text;
 }
 
+// Every glyph of the text in one batch of triangles, placed where a pen starting at the origin
+// puts it: w by h units scaled, the pen moving on by the width plus one unit. One draw for the
+// whole text: a software renderer keeps every draw's state until the frame is finished, and a
+// draw per glyph made the briefing's text cost over a hundred megabytes.
+void submitGlyphs(const Font& font, std::string_view bytes, TextOrigin origin, float scale) {
+  const float sheetWidth = static_cast<float>(font.sheet.width);
+  const float sheetHeight = static_cast<float>(font.sheet.height);
+  float penX = origin.x;
+  const float bottomY = origin.y;
+  glBegin(GL_TRIANGLES);
+  for (char c : bytes) {
+    const Glyph& glyph = *glyphFor(font.table, static_cast<unsigned char>(c));
+    // Texture t = 0 is the sheet's first stored row, at the top of the glyph.
+    const float left = glyph.x / sheetWidth;
+    const float right = (glyph.x + glyph.w) / sheetWidth;
+    const float top = glyph.y / sheetHeight;
+    const float bottom = (glyph.y + glyph.h) / sheetHeight;
+    const float x0 = penX;
+    const float x1 = penX + scale * glyph.w;
+    const float y1 = bottomY + scale * glyph.h;
+    // The two triangles of the fan (x0,y0) (x0,y1) (x1,y1) (x1,y0).
+    const float corners[4][4] = {
+        {left, bottom, x0, bottomY}, {left, top, x0, y1}, {right, top, x1, y1}, {right, bottom, x1, bottomY}};
+    for (int corner : {0, 1, 2, 0, 2, 3}) {
+      glTexCoord2f(corners[corner][0], corners[corner][1]);
+      glVertex3f(corners[corner][2], corners[corner][3], 0.0f);
+    }
+    penX += scale * (glyph.w + 1.0f);
+  }
+  glEnd();
+}
+
 void drawText(const Font& font, float x, float y, float scale, HorizontalPlacement horizontal,
               VerticalPlacement vertical, const char* format, va_list args) {
   const GlyphText text = formatGlyphText(font.table, format, args);
@@ -38,18 +70,8 @@ void drawText(const Font& font, float x, float y, float scale, HorizontalPlaceme
   const std::string_view bytes(text.bytes, static_cast<std::size_t>(text.length));
   const TextOrigin origin = textOrigin(font.table, bytes, x, y, scale, horizontal, vertical);
 
-  // Display list i of the font draws the character 32 + i.
-  unsigned char glyphIndices[kTextCapacity];
-  for (int i = 0; i < text.length; ++i) {
-    glyphIndices[i] = static_cast<unsigned char>(static_cast<unsigned char>(text.bytes[i]) - kFirstGlyphCode);
-  }
   bindTexture(font.sheet.name);
-  glPushMatrix();
-  glTranslatef(origin.x, origin.y, 0.0f);
-  glScalef(scale, scale, 0.0f);
-  glListBase(font.listBase);
-  glCallLists(text.length, GL_UNSIGNED_BYTE, glyphIndices);
-  glPopMatrix();
+  submitGlyphs(font, bytes, origin, scale);
 }
 
 void print(const FontSet& fonts, int index, float x, float y, float scale, HorizontalPlacement horizontal,

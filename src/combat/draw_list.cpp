@@ -54,8 +54,8 @@ void showStillWorld(DrawList& list) {
 
 void drawShownShips(const DrawList& list) {
   beginShipPass();
-  for (int i = 0; i < list.shipCount; ++i) drawShip(list.ships[std::size_t(i)]);
-  for (int i = 0; i < list.overlayCount; ++i) drawShipOverlay(list.overlays[std::size_t(i)]);
+  drawShips(list.ships.data(), list.shipCount);
+  drawShipOverlays(list.overlays.data(), list.overlayCount);
 }
 
 void drawShownWorld(const DrawList& list) {
@@ -65,6 +65,6 @@ void drawShownWorld(const DrawList& list) {
   drawShownShips(list);
   drawShownPlayer(list.player);
   if (list.missileCount > 0) beginMissilePass();
-  for (int i = 0; i < list.missileCount; ++i) drawMissile(list.missiles[std::size_t(i)]);
+  drawMissiles(list.missiles.data(), list.missileCount);
   drawParticles(gParticles, sharedParticleArt(), list.particleCount);
 }

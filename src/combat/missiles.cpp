@@ -203,18 +203,42 @@ void buildMissileShipGrid() {
 
 void dropMissileShipGrid() { gShipGrid.ready = false; }
 
-void drawMissile(const Missile& missile) {
-  if (!sphereVisible(gFrustum, missile.position.x, missile.position.y, missile.position.z, 1 + missile.scale)) return;
-  pushMatrix();
-  translate(missile.position.x, missile.position.y, missile.position.z);
-  if (missile.kind == MissileKind::Reverse) rotate(missile.heading - 180, 0, 0, 1);
-  else rotate(missile.heading, 0, 0, 1);
-  rotate(gWorld.clocks.fastSpin, int(missile.spinAxis.x), int(missile.spinAxis.y), int(missile.spinAxis.z));
-  scale(missile.scale, missile.scale, missile.scale);
-  setMaterial(missileMaterial(missile.kind), GL_FRONT);
-  scale(0.08f, 0.05f, 0.08f);
-  drawMd2(gArt.missile);
-  popMatrix();
+namespace {
+
+ModelTransform missileTransform(const Missile& missile) {
+  ModelTransform transform;
+  translateBy(transform, missile.position.x, missile.position.y, missile.position.z);
+  const float heading = missile.kind == MissileKind::Reverse ? missile.heading - 180 : missile.heading;
+  rotateBy(transform, heading, 0, 0, 1);
+  rotateBy(transform, gWorld.clocks.fastSpin, float(int(missile.spinAxis.x)), float(int(missile.spinAxis.y)),
+           float(int(missile.spinAxis.z)));
+  scaleBy(transform, missile.scale, missile.scale, missile.scale);
+  scaleBy(transform, 0.08f, 0.05f, 0.08f);
+  return transform;
+}
+
+bool missileInView(const Missile& missile) {
+  return sphereVisible(gFrustum, missile.position.x, missile.position.y, missile.position.z, 1 + missile.scale);
+}
+
+// The missile kinds by their material: the plain kinds keep the pass's material.
+constexpr int kMissileMaterials[] = {0, 7, 10, 13, 17};
+
+}  // namespace
+
+void drawMissiles(const Missile* missiles, int count) {
+  static ModelBatch batch;
+  for (int material : kMissileMaterials) {
+    batch.clear();
+    for (int i = 0; i < count; ++i) {
+      const Missile& missile = missiles[i];
+      if (missileMaterial(missile.kind) == material && missileInView(missile))
+        addMesh(batch, gArt.missile.mesh, missileTransform(missile));
+    }
+    if (batch.empty()) continue;
+    setMaterial(material, GL_FRONT);
+    drawModelBatch(batch);
+  }
 }
 
 void beginMissilePass() {

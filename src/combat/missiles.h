@@ -66,5 +66,7 @@ void dropMissileShipGrid();
 void updateMissiles();
 // The lit solid state and the missile skin every missile is drawn with.
 void beginMissilePass();
-// A missile in view, turned by its heading and the fast spin clock.
-void drawMissile(const Missile& missile);
+// The missiles in view, turned by their headings and the fast spin clock, one batch per
+// material: Rapid, Power, Tracking and Reverse missiles have their own; the others keep the
+// pass's.
+void drawMissiles(const Missile* missiles, int count);

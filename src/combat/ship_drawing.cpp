@@ -7,13 +7,16 @@
 #include "combat/world.h"
 #include "core/colour.h"
 #include "core/current_game.h"
+#include "core/fade.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
 #include "core/render_state.h"
 #include "render/frustum.h"
 #include "render/materials.h"
+#include "render/model_batch.h"
 #include "render/primitives.h"
 #include "render/shared_art.h"
+#include "render/vertex_batch.h"
 
 namespace {
 
@@ -116,41 +119,62 @@ void drawShipBubble(const Ship& ship) {
   popMatrix();
 }
 
-void cornerColour(bool shield, bool far, bool top) {
-  if (shield) {
-    if (far) setColor(0.1f, 1, 0.1f, 1);
-    else if (top) setColor(0.1f, 0.5f, 1, 1);
-    else setColor(0.1f, 0.1f, 1, 1);
-  } else {
-    if (far) setColor(1, 1, 0.1f, 0.5f);
-    else if (top) setColor(0.5f, 0.1f, 0.1f, 0.5f);
-    else setColor(1, 0.1f, 0.1f, 0.5f);
-  }
+BatchColour faded(float r, float g, float b, float a) {
+  const float level = gFade.level;
+  return {r * level, g * level, b * level, a};
 }
 
-void drawStatusBar(const Ship& ship) {
+BatchColour cornerColour(bool shield, bool far, bool top) {
+  if (shield) {
+    if (far) return faded(0.1f, 1, 0.1f, 1);
+    if (top) return faded(0.1f, 0.5f, 1, 1);
+    return faded(0.1f, 0.1f, 1, 1);
+  }
+  if (far) return faded(1, 1, 0.1f, 0.5f);
+  if (top) return faded(0.5f, 0.1f, 0.1f, 0.5f);
+  return faded(1, 0.1f, 0.1f, 0.5f);
+}
+
+void addCorner(VertexBatch& batch, float x, float y, const BatchColour& colour) {
+  batch.push_back({0, 0, colour.r, colour.g, colour.b, colour.a, x, y, 0});
+}
+
+// The two triangles of the fan (x0,y0) (x0,y1) (x1,y1) (x1,y0), a colour per corner in that order.
+void addFan(VertexBatch& batch, float x0, float y0, float x1, float y1, const BatchColour colours[4]) {
+  const float corners[4][2] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+  for (int corner : {0, 1, 2, 0, 2, 3}) addCorner(batch, corners[corner][0], corners[corner][1], colours[corner]);
+}
+
+// A status bar below and left of the ship: a frame in the side's colour, then the bar, shield
+// blues and greens while the shield is up, reds and yellows once it is down.
+void addStatusBar(VertexBatch& batch, const Ship& ship) {
   const bool boss = ship.shipClass == kBossClass;
   const float offset = boss ? ship.hitRadius / 2 : ship.hitRadius;
+  const float x = ship.position.x - offset;
+  const float y = ship.position.y - offset - 0.8f;
   const float u = statusBarLength(ship);
   const bool shield = shieldUp(ship);
-  setRenderState(kBlendedShapeState);
-  pushMatrix();
-  translate(ship.position.x - offset, ship.position.y - offset - 0.8f, 0);
   const BarColour frame = barFrameColour(ship.shipClass);
-  setColor(frame.red, frame.green, frame.blue, 0.9f);
-  drawRect(-0.2f, -0.2f, u + 0.4f, 0.7f);
-  glBegin(GL_TRIANGLE_FAN);
-  glNormal3f(0, 0, 1);
-  cornerColour(shield, false, false);
-  glVertex3f(0, 0, 0);
-  cornerColour(shield, false, true);
-  glVertex3f(0, 0.4f, 0);
-  cornerColour(shield, true, true);
-  glVertex3f(u, 0.4f, 0);
-  cornerColour(shield, true, false);
-  glVertex3f(u, 0, 0);
-  glEnd();
-  popMatrix();
+  const BatchColour frameColour = faded(frame.red, frame.green, frame.blue, 0.9f);
+  const BatchColour frameColours[4] = {frameColour, frameColour, frameColour, frameColour};
+  addFan(batch, x - 0.2f, y - 0.2f, x - 0.2f + (u + 0.4f), y - 0.2f + 0.7f, frameColours);
+  const BatchColour barColours[4] = {cornerColour(shield, false, false), cornerColour(shield, false, true),
+                                     cornerColour(shield, true, true), cornerColour(shield, true, false)};
+  addFan(batch, x, y, x + u, y + 0.4f, barColours);
+}
+
+// Ships drawn from their class's model in the ship state: not asteroids, the boss, or cloaked
+// ships (allies shimmer in a state of their own, enemies are not drawn).
+bool plainShip(const Ship& ship) {
+  return ship.role != ShipRole::Asteroid && ship.role != ShipRole::Boss && !ship.cloaked;
+}
+
+ModelTransform shipTransform(const Ship& ship) {
+  ModelTransform transform;
+  translateBy(transform, ship.position.x, ship.position.y, 0);
+  if (ship.heading >= 0 && ship.heading <= 360) rotateBy(transform, ship.heading, 0, 0, 1);
+  poseClassModel(transform, ship.shipClass);
+  return transform;
 }
 
 }  // namespace
@@ -183,6 +207,22 @@ void drawShip(const Ship& ship) {
   glCallList(gShipClassLists[ship.shipClass]);
   if (ship.cloaked) setRenderState(kShipState);
   popMatrix();
+}
+
+void drawShips(const Ship* ships, int count) {
+  static ModelBatch batches[kClassCount - 1];
+  for (ModelBatch& batch : batches) batch.clear();
+  for (int i = 0; i < count; ++i) {
+    const Ship& ship = ships[i];
+    if (plainShip(ship)) addMesh(batches[ship.shipClass], classModel(ship.shipClass).mesh, shipTransform(ship));
+  }
+  for (int shipClass = 0; shipClass < kClassCount - 1; ++shipClass) {
+    if (batches[shipClass].empty()) continue;
+    bindTexture(gShipClassSkins[shipClass]);
+    drawModelBatch(batches[shipClass]);
+  }
+  for (int i = 0; i < count; ++i)
+    if (!plainShip(ships[i])) drawShip(ships[i]);
 }
 
 BarColour barFrameColour(int shipClass) {
@@ -228,9 +268,25 @@ void fadeOrRechargeShields(ShipTable& table) {
   }
 }
 
-void drawShipOverlay(const ShipOverlay& overlay) {
-  if (overlay.bubble) drawShipBubble(overlay.ship);
-  if (overlay.bar) drawStatusBar(overlay.ship);
+void drawShipOverlays(const ShipOverlay* overlays, int count) {
+  static VertexBatch bars;
+  bars.clear();
+  // Bars are gathered until a bubble must be drawn in between, so the order of drawing holds.
+  auto drawBars = [] {
+    if (bars.empty()) return;
+    setRenderState(kBlendedShapeState);
+    drawBatch(bars, GL_TRIANGLES);
+    bars.clear();
+  };
+  for (int i = 0; i < count; ++i) {
+    const ShipOverlay& overlay = overlays[i];
+    if (overlay.bubble) {
+      drawBars();
+      drawShipBubble(overlay.ship);
+    }
+    if (overlay.bar) addStatusBar(bars, overlay.ship);
+  }
+  drawBars();
 }
 
 bool playerShieldShowing(const PlayerShip& player) {

@@ -11,6 +11,9 @@ bool shipInView(const Ship& ship);
 // Shows the ship as it stands; a lit boss's hit flash then runs down.
 void showShipAndFadeFlash(DrawList& list, Ship& ship);
 void drawShip(const Ship& ship);
+// Draws the ships in the ship pass: those of each class in one batch, then asteroids, the boss
+// and cloaked allies one by one in their order.
+void drawShips(const Ship* ships, int count);
 
 // A recently hit shield that is still up shows its bubble.
 bool bubbleShowing(const Ship& ship);
@@ -20,7 +23,8 @@ void showOverlay(DrawList& list, const Ship& ship, bool bubble);
 // Fades the bubbles of recently hit shields, recharges the others and shows the bubbles and
 // status bars (gDrawList).
 void fadeOrRechargeShields(ShipTable& table);
-void drawShipOverlay(const ShipOverlay& overlay);
+// Bubbles and status bars in their order, the bars between two bubbles in one batch.
+void drawShipOverlays(const ShipOverlay* overlays, int count);
 
 // The frame of a status bar, in the colour of the ship's side.
 struct BarColour {

@@ -142,6 +142,15 @@ void applyClassPose(int shipClass) {
   scale(pose.scale, pose.scale, pose.scale);
 }
 
+void poseClassModel(ModelTransform& transform, int shipClass) {
+  const ClassPose& pose = kClassPoses[shipClass];
+  for (int i = 0; i < pose.rotationCount; ++i) {
+    const Rotation& r = pose.rotations[i];
+    rotateBy(transform, r.angle, float(r.ax), float(r.ay), float(r.az));
+  }
+  scaleBy(transform, pose.scale, pose.scale, pose.scale);
+}
+
 const Md2Model& classModel(int shipClass) { return gArt.shipModels[std::size_t(kClassPoses[shipClass].model)]; }
 
 void loadSharedArt() {

@@ -7,6 +7,7 @@
 #include "assets/md2_model.h"
 #include "assets/texture.h"
 #include "platform/gl.h"
+#include "render/model_batch.h"
 #include "render/particles.h"
 
 inline constexpr int kShipModels = 8;  // earth_main, temp1, eagle, wasp, avenger, earth2, merg, flipper
@@ -46,6 +47,8 @@ extern GLuint gLineSphereList;  // radius 3, 10 divisions of line segments
 // The fixed orientation and scale of a ship class 0..8 (multiplied onto the current matrix) and
 // the model it draws: what the class's display list holds.
 void applyClassPose(int shipClass);
+// The same pose multiplied onto a transform built on the CPU.
+void poseClassModel(ModelTransform& transform, int shipClass);
 const Md2Model& classModel(int shipClass);
 
 // The files of the shared-art table, in their order.

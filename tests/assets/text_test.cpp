@@ -57,33 +57,20 @@ class FontText : public testing::Test {
       writeFile(dir_ + "/Pics/" + name + ".txt", std::string_view(kWidths));
       writeFile(dir_ + "/Pics/" + name + ".tga", sheet);
     }
-    // Display lists made before the fonts, each drawing a square: calling one by mistake shows.
-    decoys_ = glGenLists(kDecoyCount);
-    for (GLuint list = decoys_; list < decoys_ + kDecoyCount; ++list) {
-      glNewList(list, GL_COMPILE);
-      glRectf(0, 0, 8, 8);
-      glEndList();
-    }
     asset_fixtures::beginView();
   }
-  void TearDown() override {
-    releaseFonts(fonts_);
-    glDeleteLists(decoys_, kDecoyCount);
-  }
+  void TearDown() override { releaseFonts(fonts_); }
 
-  static constexpr int kDecoyCount = 40;
   std::string dir_;
-  GLuint decoys_ = 0;
   FontSet fonts_;
 };
 
-TEST_F(FontText, LoadsBothFontsWithADisplayListPerGlyph) {
+TEST_F(FontText, LoadsBothFontsWithTheirSheets) {
   loadFonts(fonts_);
   for (const Font& font : fonts_.fonts) {
     EXPECT_EQ(font.table.count, 4);
     EXPECT_NE(font.sheet.name, 0u);
     EXPECT_EQ(font.sheet.width, 64);
-    for (GLuint i = 0; i < 4; ++i) EXPECT_TRUE(glIsList(font.listBase + i));
   }
 }
 

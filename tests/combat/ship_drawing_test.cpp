@@ -61,7 +61,7 @@ class ShipDrawingTest : public GlTest {
   // The shield pass over the table, then its bubbles and bars drawn.
   void fadeAndDrawOverlays() {
     fadeOrRechargeShields(table);
-    for (int i = 0; i < gDrawList.overlayCount; ++i) drawShipOverlay(gDrawList.overlays[std::size_t(i)]);
+    drawShipOverlays(gDrawList.overlays.data(), gDrawList.overlayCount);
   }
 
   int drawOnly(int team, bool cloaked) {

@@ -35,7 +35,7 @@ TEST_F(MissilePassTest, AStillWorldShowsItsMissilesWithoutMovingThem) {
   showStillWorld(gDrawList);
   ASSERT_EQ(gDrawList.missileCount, 1);
   beginMissilePass();
-  drawMissile(gDrawList.missiles[0]);
+  drawMissiles(gDrawList.missiles.data(), gDrawList.missileCount);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_FLOAT_EQ(gMissiles.missiles[0].position.y, 0);
   EXPECT_FLOAT_EQ(gMissiles.missiles[0].age, 1);

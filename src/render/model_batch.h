@@ -1,0 +1,37 @@
+#pragma once
+// Models placed on the CPU and sent as one client vertex array: many copies of small lit models
+// (ships of a class, missiles) cost one draw call instead of one each. A software renderer
+// keeps every draw's state until the frame is finished, so draws per model made crowded
+// missions heavy in both time and memory.
+#include <vector>
+
+#include "assets/md2_parser.h"
+
+// A column-major 4x4 transform composed the way the fixed-function matrix stack composes one:
+// each step multiplies on the right, so the last step applies to the model first.
+struct ModelTransform {
+  float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+};
+
+void translateBy(ModelTransform& t, float x, float y, float z);
+// Degrees about the axis (ax, ay, az), which need not be of unit length.
+void rotateBy(ModelTransform& t, float degrees, float ax, float ay, float az);
+void scaleBy(ModelTransform& t, float x, float y, float z);
+
+// The layout of GL_T2F_N3F_V3F.
+struct ModelVertex {
+  float u, v;
+  float nx, ny, nz;
+  float x, y, z;
+};
+
+using ModelBatch = std::vector<ModelVertex>;
+
+// Appends the mesh's triangles placed by the transform, with the corners, negated normals and
+// texture coordinates drawMd2 sends; normals are carried by the inverse transpose and kept of
+// unit length, as lighting with GL_NORMALIZE sees them.
+void addMesh(ModelBatch& batch, const Md2Mesh& mesh, const ModelTransform& transform);
+
+// Draws the batch as triangles with the bound texture, material and render state; nothing for
+// an empty batch.
+void drawModelBatch(const ModelBatch& batch);
