@@ -225,7 +225,7 @@ bool beginFrame() {
 void aimCamera() {
   ScopedTimer draw(gFrameTiming.frameDrawUs);
   placeCamera();
-  drawSky();
+  if (!briefingCoversScreen()) drawSky();
   rebuildFrustum(gFrustum);
 }
 
@@ -287,8 +287,17 @@ void holdWorld() {
   gSurvivalClockShown = false;
 }
 
+// The world beneath the picture. Under a briefing that covers the screen only what drawing
+// would have moved on moves: the stars scroll and the backdrop body turns, so the first picture
+// after the briefing is the one it always was; a software renderer is spared filling the screen
+// three times over.
 void drawWorld() {
   ScopedTimer draw(gFrameTiming.frameDrawUs);
+  if (briefingCoversScreen()) {
+    scrollStarField(gStarField, gPlay.cameraEye);
+    advanceBackdropSpin(gBackdropBody, BackdropScene::Play, gFrameClock.frameStep);
+    return;
+  }
   drawStarField(gStarField, gPlay.cameraEye, gArt.sphere.name);
   drawBackdropBody(gBackdropBody, BackdropScene::Play, currentGame().race, gFrameClock.frameStep, gArt.backdrop.name,
                    gBodySphereList);

@@ -131,6 +131,10 @@ void drawBriefing() {
   drawProgressBar(game.levelIndex);
 }
 
+bool briefingCoversScreen() {
+  return briefingUp(gMission) && !gPlay.paused && !currentGame().survival && gBriefingBackground.name != 0;
+}
+
 bool briefingDismissRequested(const KeyboardState& keyboard, const platform::ControllerState& controller,
                               const MouseState& mouse) {
   const bool keyPressed = keyboard.pressed(key::Space) || keyboard.pressed(key::Enter) || keyboard.pressed(key::F1);

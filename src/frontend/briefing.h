@@ -19,6 +19,9 @@ std::string briefingLevelLine(int level, int currentLevel);
 
 // Drawn by the gameplay frame last, in the overlay space, while the briefing is up.
 void drawBriefing();
+// Whether the briefing on screen lays its opaque background over the whole picture (a campaign
+// briefing, not paused): then nothing drawn beneath it could show.
+bool briefingCoversScreen();
 // The heading and the mission's lines, centred on the column x (the pause menu shows them too).
 void drawMissionBriefingText(int column);
 

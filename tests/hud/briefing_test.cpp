@@ -151,6 +151,31 @@ TEST_F(BriefingPass, TheFrameCheckActsOnlyWhileTheBriefingIsUpAndTheGameRuns) {
   EXPECT_EQ(gFade.mode, FadeMode::None);
 }
 
+TEST_F(BriefingPass, OnlyACampaignBriefingOnScreenCoversThePicture) {
+  const struct {
+    const char* name;
+    bool survival, paused, dismissed, background;
+    bool covers;
+  } cases[] = {
+      {"campaign briefing", false, false, false, true, true},
+      {"Survival briefing (no background)", true, false, false, true, false},
+      {"paused (the menu shows the world)", false, true, false, true, false},
+      {"dismissed", false, false, true, true, false},
+      {"background not loaded", false, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    currentGame().survival = c.survival;
+    gPlay.paused = c.paused;
+    gMission.briefingProgress = c.dismissed ? gMission.lineCount : 0;
+    const GLuint name = gBriefingBackground.name;
+    if (!c.background) gBriefingBackground.name = 0;
+    EXPECT_EQ(briefingCoversScreen(), c.covers) << c.name;
+    gBriefingBackground.name = name;
+  }
+  currentGame().survival = false;
+  gPlay.paused = false;
+}
+
 // The horizontal extent of everything drawn.
 struct Span {
   float left = 1e9f, right = -1e9f;
