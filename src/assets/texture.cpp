@@ -8,17 +8,19 @@
 #include "assets/tga_decoder.h"
 #include "core/render_state.h"
 #include "platform/data_files.h"
+#include "platform/gl_features.h"
 #include "platform/message_box.h"
 
 namespace {
 
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
-// An image whose sides are not powers of two, scaled to powers of two by GLU's mipmap builder,
-// whose scaling made the game's picture: built into a scratch texture and its full-size level
-// read back, with the size the builder chose. The builder reads a few bytes past the last row,
-// so it is handed the image with a spare row.
-DecodedImage scaledByMipmapBuilder(const DecodedImage& image, GLenum format) {
+}  // namespace
+
+DecodedImage scaledToPowersOfTwo(const DecodedImage& image) {
+  const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
+  // Built into a scratch texture and its full-size level read back. The builder reads a few
+  // bytes past the last row, so it is handed the image with a spare row.
   std::vector<unsigned char> padded = image.pixels;
   padded.resize(image.pixels.size() + std::size_t(image.width) * std::size_t(image.channels));
   GLint bound = 0;
@@ -36,6 +38,8 @@ DecodedImage scaledByMipmapBuilder(const DecodedImage& image, GLenum format) {
   glDeleteTextures(1, &scratch);
   return scaled;
 }
+
+namespace {
 
 using ImageDecoder = std::optional<DecodedImage> (*)(std::span<const unsigned char>);
 
@@ -68,14 +72,41 @@ DecodedImage requireTga(std::string_view path) { return requireImage("TGA", path
 
 DecodedImage requireJpeg(std::string_view path) { return requireImage("JPG", path, decodeJpeg); }
 
-// Replaces the record's texture object with a new one holding the image.
+// The pixels the texture keeps of an image: the image itself where the context takes any size,
+// else a copy scaled to powers of two held in `scaled`. The image at its own size is also the
+// sharper picture, as it is drawn near its own size, and it spares a mipmap chain built on the
+// CPU (about 100 ms and, on a software renderer, megabytes that stay allocated per picture).
+const DecodedImage& storedLevel(const DecodedImage& image, DecodedImage& scaled) {
+  if ((powerOfTwo(image.width) && powerOfTwo(image.height)) || platform::npotTextures()) return image;
+  scaled = scaledToPowersOfTwo(image);
+  return scaled;
+}
+
+// Replaces the record's picture with the image. An image of the size and kind the texture
+// already holds is written into its storage; any other replaces the texture object. Writing in
+// place matters to a software renderer, which frees a deleted texture's storage only once no
+// earlier frame refers to it, so every sky or backdrop swapped in kept the old one alive.
 void installImage(Texture& texture, const DecodedImage& image) {
+  const bool sameKind = texture.name != 0 && texture.width == image.width && texture.height == image.height &&
+                        texture.channels == image.channels;
+  if (sameKind) {
+    bindTexture(texture.name);
+    DecodedImage scaled;
+    const DecodedImage& level = storedLevel(image, scaled);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, level.width, level.height, image.channels == 4 ? GL_RGBA : GL_RGB,
+                    GL_UNSIGNED_BYTE, level.pixels.data());
+    glPopClientAttrib();
+    return;
+  }
   releaseTexture(texture);
   glGenTextures(1, &texture.name);
   bindTexture(texture.name);
   uploadImage(image, GL_LINEAR, GL_LINEAR);
   texture.width = image.width;
   texture.height = image.height;
+  texture.channels = image.channels;
 }
 
 }  // namespace
@@ -98,9 +129,7 @@ void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   DecodedImage scaled;
-  const bool wholeSides = powerOfTwo(image.width) && powerOfTwo(image.height);
-  if (!wholeSides) scaled = scaledByMipmapBuilder(image, format);
-  const DecodedImage& level = wholeSides ? image : scaled;
+  const DecodedImage& level = storedLevel(image, scaled);
   glTexImage2D(GL_TEXTURE_2D, 0, image.channels, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
                level.pixels.data());
   glPopClientAttrib();

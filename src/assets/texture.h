@@ -14,6 +14,7 @@ struct Texture {
   // Image size in pixels; set by the JPEG load and the sized TGA load.
   int width = 0;
   int height = 0;
+  int channels = 0;  // 3 or 4 once an image is installed
 };
 
 struct ImageSize {
@@ -40,6 +41,11 @@ void loadJpegTexture(Texture& texture, std::string_view path);
 void releaseTexture(Texture& texture);
 
 // Uploads an image into the bound texture and sets its filters. Sides that are not powers of two
-// are first scaled to powers of two by GLU's mipmap builder. Only the full-size level is made
-// (the maximum level is set to 0): the game never samples smaller ones.
+// are kept where the context allows them (OpenGL 2.0); on an older one they are first scaled to
+// powers of two (scaledToPowersOfTwo). Only the full-size level is made (the maximum level is
+// set to 0): the game never samples smaller ones.
 void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter);
+
+// The image scaled to the powers of two GLU's mipmap builder chooses, exactly as that builder
+// scales its full-size level, for contexts that take no other sizes. Needs a current context.
+DecodedImage scaledToPowersOfTwo(const DecodedImage& image);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/gl.h"
+#include "platform/gl_features.h"
 
 namespace platform {
 namespace {
@@ -25,11 +26,7 @@ Fn entryPoint(const char* name) {
   return reinterpret_cast<Fn>(SDL_GL_GetProcAddress(name));
 }
 
-bool contextHasSync() {
-  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  const bool newEnough = version && (version[0] > '3' || (version[0] == '3' && version[2] >= '2'));
-  return newEnough || SDL_GL_ExtensionSupported("GL_ARB_sync");
-}
+bool contextHasSync() { return glVersionAtLeast(3, 2) || glExtension("GL_ARB_sync"); }
 
 const SyncApi& syncApi() {
   if (gSync.probed) return gSync;

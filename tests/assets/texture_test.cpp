@@ -10,6 +10,7 @@
 #include "assets/texture.h"
 #include "core/render_state.h"
 #include "platform/data_files.h"
+#include "platform/gl_features.h"
 
 namespace {
 
@@ -30,6 +31,15 @@ Bytes boundTexels(int width, int height) {
   Bytes texels(std::size_t(width) * std::size_t(height) * 4);
   glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   return texels;
+}
+
+// The image's pixels as the RGBA texels a texture of it reads back.
+Bytes asRgba(const DecodedImage& image) {
+  if (image.channels == 4) return image.pixels;
+  Bytes rgba;
+  for (std::size_t i = 0; i + 2 < image.pixels.size(); i += 3)
+    rgba.insert(rgba.end(), {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2], 255});
+  return rgba;
 }
 
 GLint boundLevelParameter(GLint level, GLenum parameter) {
@@ -91,9 +101,10 @@ TEST_F(TextureUpload, PlainUploadFillsTheBoundTextureWithOneLevelAndTheFilters) 
   releaseTexture(texture);
 }
 
-// The picture must not change from when textures were built with GLU's mipmap builder: an image
-// whose sides are not powers of two becomes exactly the full-size level that builder made.
-TEST_F(TextureUpload, SidesThatAreNotPowersOfTwoScaleExactlyAsTheMipmapBuilderDid) {
+// On a context without textures of any size, an image whose sides are not powers of two becomes
+// exactly the full-size level GLU's mipmap builder made of it; on one with them (every context
+// the tests run on) it is kept texel for texel at its own size.
+TEST_F(TextureUpload, SidesThatAreNotPowersOfTwoAreKeptOrScaledAsTheMipmapBuilderDid) {
   struct Case {
     int width, height, channels, textureWidth, textureHeight;
   };
@@ -121,11 +132,17 @@ TEST_F(TextureUpload, SidesThatAreNotPowersOfTwoScaleExactlyAsTheMipmapBuilderDi
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gluBuild2DMipmaps(GL_TEXTURE_2D, c.channels, c.width, c.height, format, GL_UNSIGNED_BYTE, padded.data());
     const Bytes expected = boundTexels(c.textureWidth, c.textureHeight);
+    const DecodedImage scaled = scaledToPowersOfTwo(image);
+    EXPECT_EQ(scaled.width, c.textureWidth);
+    EXPECT_EQ(scaled.height, c.textureHeight);
+    EXPECT_TRUE(asRgba(scaled) == expected) << c.width << "x" << c.height;
+
+    ASSERT_TRUE(platform::npotTextures());
     bindTexture(uploaded);
     uploadImage(image, GL_LINEAR, GL_LINEAR);
-    EXPECT_EQ(boundLevelParameter(0, GL_TEXTURE_WIDTH), c.textureWidth);
-    EXPECT_EQ(boundLevelParameter(0, GL_TEXTURE_HEIGHT), c.textureHeight);
-    EXPECT_TRUE(boundTexels(c.textureWidth, c.textureHeight) == expected) << c.width << "x" << c.height;
+    EXPECT_EQ(boundLevelParameter(0, GL_TEXTURE_WIDTH), c.width);
+    EXPECT_EQ(boundLevelParameter(0, GL_TEXTURE_HEIGHT), c.height);
+    EXPECT_TRUE(boundTexels(c.width, c.height) == asRgba(image)) << c.width << "x" << c.height;
     bindTexture(0);
     glDeleteTextures(1, &built);
     glDeleteTextures(1, &uploaded);
