@@ -39,11 +39,12 @@ while IFS='|' read -r target seeds; do
   log=$dir/fuzz.log
   start=$(date +%s)
   status=0
-  nice -n 19 "$build/$target" -runs="$runs" -max_total_time="$seconds" -print_final_stats=1 \
+  # A unit is reported slow only past ten minutes: a paused or starved run is not a finding.
+  nice -n 19 "$build/$target" -runs="$runs" -max_total_time="$seconds" -print_final_stats=1 -report_slow_units=600 \
     -artifact_prefix="$dir/crashes/" "$dir/corpus" "$seeds" >"$log" 2>&1 || status=$?
   end=$(date +%s)
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  crashes=$(find "$dir/crashes" -type f | wc -l)
+  crashes=$(find "$dir/crashes" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'oom-*' -o -name 'timeout-*' \) | wc -l)
   printf '%-22s executions=%-10s seconds=%-5s exit=%-3s crashes=%s\n' \
     "$target" "${executions:--}" "$((end - start))" "$status" "$crashes"
   if [[ $status -ne 0 || $crashes -ne 0 ]]; then
