@@ -221,6 +221,16 @@ bool missileInView(const Missile& missile) {
   return sphereVisible(gFrustum, missile.position.x, missile.position.y, missile.position.z, 1 + missile.scale);
 }
 
+// Missiles are drawn without their back faces: the model is closed, so a back face only shows at
+// a silhouette's edge, and dozens of missiles in flight spare a software renderer half their
+// triangles. Its front is the winding that faces outward.
+RenderState culledMissileState() {
+  RenderState state = kShipState;
+  state.cullFace = true;
+  state.frontFace = outwardWinding(gArt.missile.mesh);
+  return state;
+}
+
 // The missile kinds by their material: the plain kinds keep the pass's material.
 constexpr int kMissileMaterials[] = {0, 7, 10, 13, 17};
 
@@ -237,7 +247,9 @@ void drawMissiles(const Missile* missiles, int count) {
     }
     if (batch.empty()) continue;
     setMaterial(material, GL_FRONT);
+    setRenderState(culledMissileState());
     drawModelBatch(batch);
+    setRenderState(kShipState);
   }
 }
 

@@ -20,9 +20,6 @@
 
 namespace {
 
-// Ships are solid models: depth-tested so their own faces sort, lit, normally blended.
-constexpr RenderState kShipState{
-    .lighting = true, .blending = true, .texturing = true, .depthTest = true, .depthWrite = true};
 constexpr RenderState kCloakedAllyState{
     .lighting = true, .blending = true, .texturing = true, .depthTest = true, .blendDst = GL_ONE};
 

@@ -3,6 +3,11 @@
 // status bars over AI ships, and the player's ship with its cloak, shield and invincibility glow.
 #include "combat/draw_list.h"
 #include "combat/ship.h"
+#include "core/render_state.h"
+
+// Ships are solid models: depth-tested so their own faces sort, lit, normally blended.
+inline constexpr RenderState kShipState{
+    .lighting = true, .blending = true, .texturing = true, .depthTest = true, .depthWrite = true};
 
 // Lit with material 4: the state every ship is drawn in.
 void beginShipPass();

@@ -114,6 +114,19 @@ void addMesh(ModelBatch& batch, const Md2Mesh& mesh, const ModelTransform& trans
   }
 }
 
+GLenum outwardWinding(const Md2Mesh& mesh) {
+  double volume = 0;
+  for (const Md2Face& face : mesh.faces) {
+    const Vec3& a = mesh.vertices[std::size_t(face.vertices[0])];
+    const Vec3& b = mesh.vertices[std::size_t(face.vertices[1])];
+    const Vec3& c = mesh.vertices[std::size_t(face.vertices[2])];
+    volume += double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) +
+              double(a.y) * (double(b.z) * c.x - double(b.x) * c.z) +
+              double(a.z) * (double(b.x) * c.y - double(b.y) * c.x);
+  }
+  return volume >= 0 ? GL_CCW : GL_CW;
+}
+
 void drawModelBatch(const ModelBatch& batch) {
   if (batch.empty()) return;
   glInterleavedArrays(GL_T2F_N3F_V3F, 0, batch.data());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/md2_parser.h"
+#include "platform/gl.h"
 
 // A column-major 4x4 transform composed the way the fixed-function matrix stack composes one:
 // each step multiplies on the right, so the last step applies to the model first.
@@ -31,6 +32,10 @@ using ModelBatch = std::vector<ModelVertex>;
 // texture coordinates drawMd2 sends; normals are carried by the inverse transpose and kept of
 // unit length, as lighting with GL_NORMALIZE sees them.
 void addMesh(ModelBatch& batch, const Md2Mesh& mesh, const ModelTransform& transform);
+
+// The winding (GL_CW or GL_CCW) of the mesh's triangles seen from outside, from the sign of the
+// volume they enclose; a closed model drawn without its back faces must name it front.
+GLenum outwardWinding(const Md2Mesh& mesh);
 
 // Draws the batch as triangles with the bound texture, material and render state; nothing for
 // an empty batch.

@@ -80,6 +80,14 @@ Md2Mesh tetrahedron() {
   return mesh;
 }
 
+TEST_F(ModelBatchTest, TheOutwardWindingIsTheOneThatEnclosesAPositiveVolume) {
+  Md2Mesh mesh = tetrahedron();
+  // Seen from outside, face {0, 1, 2} of the tetrahedron runs counter-clockwise.
+  EXPECT_EQ(outwardWinding(mesh), GLenum(GL_CCW));
+  for (Md2Face& face : mesh.faces) std::swap(face.vertices[1], face.vertices[2]);
+  EXPECT_EQ(outwardWinding(mesh), GLenum(GL_CW));
+}
+
 TEST_F(ModelBatchTest, PlacesCornersAndCarriesUnitNormals) {
   const Md2Mesh mesh = tetrahedron();
   ModelTransform transform;
