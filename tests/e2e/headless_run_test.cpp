@@ -51,8 +51,11 @@ TEST(HeadlessRun, ScriptedInputReachesTheGameAndAReplayReproducesTheRun) {
             "9 key up W\n"
             "12 pad axis x -500\n"
             "14 key down SPACE\n");
+  // Folders of its own: a saved game left by another test would change what the click does.
+  const std::string ownFolders = "XDG_CONFIG_HOME=" + dir + " XDG_DATA_HOME=" + dir;
   GameRun live = runGame("--headless --size 160x120 --fixed-step 7 --frames 40 --script " + dir +
-                         "/input.txt --record " + dir + "/rec.txt --report " + dir + "/live.json" + dataArg());
+                             "/input.txt --record " + dir + "/rec.txt --report " + dir + "/live.json" + dataArg(),
+                         ownFolders);
   ASSERT_EQ(live.status, 0) << live.output;
   nlohmann::json report = readJson(dir + "/live.json");
   EXPECT_EQ(report["input"]["keysSeen"], nlohmann::json({17, 57, 157}));
@@ -62,8 +65,9 @@ TEST(HeadlessRun, ScriptedInputReachesTheGameAndAReplayReproducesTheRun) {
   EXPECT_EQ(report["input"]["buttonPresses"][0], 1);
   EXPECT_EQ(report["input"]["controller"]["x"], -500);
 
-  GameRun replay = runGame("--headless --size 160x120 --frames 40 --replay " + dir + "/rec.txt --report " + dir +
-                           "/replay.json" + dataArg());
+  GameRun replay = runGame(
+      "--headless --size 160x120 --frames 40 --replay " + dir + "/rec.txt --report " + dir + "/replay.json" + dataArg(),
+      ownFolders);
   ASSERT_EQ(replay.status, 0) << replay.output;
   EXPECT_EQ(withoutTiming(readJson(dir + "/replay.json")), withoutTiming(report));
 }
