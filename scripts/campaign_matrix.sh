@@ -21,7 +21,10 @@
 # line also gives the median frame time, so for example
 #   MATRIX_JOBS=1 MATRIX_SIZE=1024x768 MATRIX_FRAMES=400 MATRIX_LP_THREADS=2 \
 #     scripts/campaign_matrix.sh build-rel earth:1:medium ...
-# measures the frame rate of missions as a player sees them.
+# measures the frame rate of missions as a player sees them. The game inherits the environment,
+# so glibc's heap checks can be put around every run (LD_PRELOAD=libc_malloc_debug.so.0
+# GLIBC_TUNABLES=glibc.malloc.check=3 MALLOC_PERTURB_=165; with ulimit -c unlimited an abort
+# leaves a core file).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
