@@ -82,6 +82,26 @@ const DecodedImage& storedLevel(const DecodedImage& image, DecodedImage& scaled)
   return scaled;
 }
 
+enum class LevelUpload { New, OverExisting };
+
+// Sends the level the texture keeps of the image into the bound texture, as its new level 0 or
+// over the level 0 it already holds, with rows packed without padding whatever their length.
+void sendStoredLevel(const DecodedImage& image, LevelUpload upload) {
+  const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  DecodedImage scaled;
+  const DecodedImage& level = storedLevel(image, scaled);
+  if (upload == LevelUpload::OverExisting) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, level.width, level.height, format, GL_UNSIGNED_BYTE, level.pixels.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, image.channels, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+  }
+  glPopClientAttrib();
+}
+
 // Replaces the record's picture with the image. An image of the size and kind the texture
 // already holds is written into its storage; any other replaces the texture object. Writing in
 // place matters to a software renderer, which frees a deleted texture's storage only once no
@@ -91,13 +111,7 @@ void installImage(Texture& texture, const DecodedImage& image) {
                         texture.channels == image.channels;
   if (sameKind) {
     bindTexture(texture.name);
-    DecodedImage scaled;
-    const DecodedImage& level = storedLevel(image, scaled);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, level.width, level.height, image.channels == 4 ? GL_RGBA : GL_RGB,
-                    GL_UNSIGNED_BYTE, level.pixels.data());
-    glPopClientAttrib();
+    sendStoredLevel(image, LevelUpload::OverExisting);
     return;
   }
   releaseTexture(texture);
@@ -123,16 +137,7 @@ void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
-  const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
-  // Rows are packed without padding, whatever their length.
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  DecodedImage scaled;
-  const DecodedImage& level = storedLevel(image, scaled);
-  glTexImage2D(GL_TEXTURE_2D, 0, image.channels, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
-               level.pixels.data());
-  glPopClientAttrib();
+  sendStoredLevel(image, LevelUpload::New);
 }
 
 void uploadTga(std::string_view path, GLint minFilter, GLint magFilter) {

@@ -238,6 +238,8 @@ constexpr int kMissileMaterials[] = {0, 7, 10, 13, 17};
 
 void drawMissiles(const Missile* missiles, int count) {
   static ModelBatch batch;
+  if (count == 0) return;
+  setRenderState(culledMissileState());
   for (int material : kMissileMaterials) {
     batch.clear();
     for (int i = 0; i < count; ++i) {
@@ -247,10 +249,9 @@ void drawMissiles(const Missile* missiles, int count) {
     }
     if (batch.empty()) continue;
     setMaterial(material, GL_FRONT);
-    setRenderState(culledMissileState());
     drawModelBatch(batch);
-    setRenderState(kShipState);
   }
+  setRenderState(kShipState);
 }
 
 void beginMissilePass() {

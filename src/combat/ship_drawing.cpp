@@ -7,7 +7,6 @@
 #include "combat/world.h"
 #include "core/colour.h"
 #include "core/current_game.h"
-#include "core/fade.h"
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
 #include "core/render_state.h"
@@ -116,20 +115,15 @@ void drawShipBubble(const Ship& ship) {
   popMatrix();
 }
 
-BatchColour faded(float r, float g, float b, float a) {
-  const float level = gFade.level;
-  return {r * level, g * level, b * level, a};
-}
-
 BatchColour cornerColour(bool shield, bool far, bool top) {
   if (shield) {
-    if (far) return faded(0.1f, 1, 0.1f, 1);
-    if (top) return faded(0.1f, 0.5f, 1, 1);
-    return faded(0.1f, 0.1f, 1, 1);
+    if (far) return fadedColour(0.1f, 1, 0.1f, 1);
+    if (top) return fadedColour(0.1f, 0.5f, 1, 1);
+    return fadedColour(0.1f, 0.1f, 1, 1);
   }
-  if (far) return faded(1, 1, 0.1f, 0.5f);
-  if (top) return faded(0.5f, 0.1f, 0.1f, 0.5f);
-  return faded(1, 0.1f, 0.1f, 0.5f);
+  if (far) return fadedColour(1, 1, 0.1f, 0.5f);
+  if (top) return fadedColour(0.5f, 0.1f, 0.1f, 0.5f);
+  return fadedColour(1, 0.1f, 0.1f, 0.5f);
 }
 
 void addCorner(VertexBatch& batch, float x, float y, const BatchColour& colour) {
@@ -152,7 +146,7 @@ void addStatusBar(VertexBatch& batch, const Ship& ship) {
   const float u = statusBarLength(ship);
   const bool shield = shieldUp(ship);
   const BarColour frame = barFrameColour(ship.shipClass);
-  const BatchColour frameColour = faded(frame.red, frame.green, frame.blue, 0.9f);
+  const BatchColour frameColour = fadedColour(frame.red, frame.green, frame.blue, 0.9f);
   const BatchColour frameColours[4] = {frameColour, frameColour, frameColour, frameColour};
   addFan(batch, x - 0.2f, y - 0.2f, x - 0.2f + (u + 0.4f), y - 0.2f + 0.7f, frameColours);
   const BatchColour barColours[4] = {cornerColour(shield, false, false), cornerColour(shield, false, true),

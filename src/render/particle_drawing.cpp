@@ -11,7 +11,6 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "core/colour.h"
-#include "core/fade.h"
 #include "core/render_state.h"
 #include "render/frustum.h"
 #include "render/particles.h"
@@ -120,10 +119,7 @@ void emitTrail(ParticleSystem& system, int index) {
   emitTrailOf(system, parent);
 }
 
-BatchColour fadedColour(const Particle& p, float alpha) {
-  const float level = gFade.level;
-  return {p.red * level, p.green * level, p.blue * level, alpha};
-}
+BatchColour fadedColour(const Particle& p, float alpha) { return ::fadedColour(p.red, p.green, p.blue, alpha); }
 
 // The corners of a square of half-size h turned by angle degrees about z around the particle.
 void addTurnedSquare(VertexBatch& batch, const Particle& p, float h, const BatchColour& colour) {

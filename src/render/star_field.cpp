@@ -1,7 +1,6 @@
 #include "render/star_field.h"
 
 #include "core/colour.h"
-#include "core/fade.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "render/vertex_batch.h"
@@ -60,8 +59,7 @@ void drawStarField(StarField& field, const Vec3& eye, GLuint sphereTexture) {
   setRenderState(kAdditivePictureState);
   bindTexture(sphereTexture);
   scrollStarField(field, eye);
-  const float level = gFade.level;
-  const BatchColour white{level, level, level, 1.0f};
+  const BatchColour white = fadedColour(1.0f, 1.0f, 1.0f, 1.0f);
   gStarBatch.clear();
   for (const Star& star : field.stars) {
     const float x = star.position.x - eye.x;

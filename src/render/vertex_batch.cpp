@@ -1,11 +1,18 @@
 #include "render/vertex_batch.h"
 
+#include "core/fade.h"
+
 namespace {
 
 constexpr float CornerU[4] = {0.0f, 0.0f, 1.0f, 1.0f};
 constexpr float CornerV[4] = {0.0f, 1.0f, 1.0f, 0.0f};
 
 }  // namespace
+
+BatchColour fadedColour(float r, float g, float b, float a) {
+  const float level = gFade.level;
+  return {r * level, g * level, b * level, a};
+}
 
 void addQuad(VertexBatch& batch, const float corners[4][3], const BatchColour& colour) {
   for (int k = 0; k < 4; ++k) {

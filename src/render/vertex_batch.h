@@ -15,6 +15,9 @@ struct BatchColour {
   float r, g, b, a;
 };
 
+// The colour as setColor sends it: red, green and blue scaled by the screen fade, alpha as given.
+BatchColour fadedColour(float r, float g, float b, float a);
+
 using VertexBatch = std::vector<BatchVertex>;
 
 // A quad of four corners in the order bottom-left, top-left, top-right, bottom-right with the
