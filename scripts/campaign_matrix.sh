@@ -17,7 +17,9 @@
 # sanitizer finding or no report).
 #
 # The environment changes the measure: MATRIX_JOBS runs at a time (2), MATRIX_FRAMES per run
-# (3600), MATRIX_SIZE of the picture (256x192) and MATRIX_LP_THREADS for llvmpipe (1). Each
+# (3600), MATRIX_SIZE of the picture (256x192), MATRIX_LP_THREADS for llvmpipe (1) and
+# MATRIX_TIMEOUT, the seconds after which a run counts as hung (600): it is then aborted, so
+# that it leaves a core file when core dumps are on, and its line shows exit=124. Each
 # line also gives the median frame time, so for example
 #   MATRIX_JOBS=1 MATRIX_SIZE=1024x768 MATRIX_FRAMES=400 MATRIX_LP_THREADS=2 \
 #     scripts/campaign_matrix.sh build-rel earth:1:medium ...
@@ -42,6 +44,7 @@ command -v python3 >/dev/null || { echo "campaign_matrix: python3 is needed to r
 readonly frames=${MATRIX_FRAMES:-3600}
 readonly size=${MATRIX_SIZE:-256x192}
 readonly lp_threads=${MATRIX_LP_THREADS:-1}
+readonly run_limit=${MATRIX_TIMEOUT:-600}
 readonly step_ms=50
 work=$(mktemp -d "${TMPDIR:-/tmp}/campaign-matrix.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -123,7 +126,7 @@ run_one() {
   local report=$work/$name.json output=$work/$name.out
   local start end status=0
   start=$(date +%s.%N)
-  peak_mb "$work/$name.peak" env SDL_AUDIODRIVER=dummy LP_NUM_THREADS="$lp_threads" \
+  peak_mb "$work/$name.peak" timeout -s ABRT -k 30 "$run_limit" env SDL_AUDIODRIVER=dummy LP_NUM_THREADS="$lp_threads" \
     ASAN_OPTIONS=detect_leaks=1 "LSAN_OPTIONS=suppressions=$repo/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$game" --headless --size "$size" --data "$data" "${quick[@]}" --fixed-step "$step_ms" \
@@ -144,7 +147,7 @@ run_one() {
     "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" "$load_ms" "$frame_ms" "$peak" "$finding"
 }
 export -f run_one read_report peak_mb
-export work repo game data frames size lp_threads step_ms
+export work repo game data frames size lp_threads step_ms run_limit
 
 # The median frame of the blank timedemo, at the matrix's size and llvmpipe threads.
 blank_frame() {

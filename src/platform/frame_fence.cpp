@@ -19,7 +19,8 @@ struct SyncApi {
 };
 
 SyncApi gSync;
-GLsync gPending = nullptr;
+GLsync gPending = nullptr;  // behind the frame just presented, not yet waited for
+GLsync gWaited = nullptr;   // the fence waited for last, kept until the next wait returns
 
 template <typename Fn>
 Fn entryPoint(const char* name) {
@@ -39,25 +40,39 @@ const SyncApi& syncApi() {
   return gSync;
 }
 
-void waitAndDelete(const SyncApi& api, GLsync fence) {
+void waitFor(const SyncApi& api, GLsync fence) {
   GLenum state;
   do state = api.clientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitSliceNs);
   while (state == GL_TIMEOUT_EXPIRED);
-  api.deleteSync(fence);
+}
+
+void deleteFence(GLsync& fence) {
+  if (fence && gSync.deleteSync) gSync.deleteSync(fence);
+  fence = nullptr;
 }
 
 }  // namespace
 
+// A fence is deleted only after the next one has been waited for. llvmpipe (Mesa 22) reports
+// a frame done as soon as the last rasterizer thread has counted it, before that thread has
+// woken the fence's waiters and released its lock; a fence whose last reference goes in that
+// moment is freed under the thread, which then hangs or writes into the freed block. Once the
+// next fence has been seen done, every rasterizer thread has left the older one for good.
 void fenceFrame() {
   const SyncApi& api = syncApi();
   if (!api.fenceSync) return;
-  if (gPending) waitAndDelete(api, gPending);
+  if (gPending) {
+    waitFor(api, gPending);
+    deleteFence(gWaited);
+    gWaited = gPending;
+  }
   gPending = api.fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void releaseFrameFence() {
-  if (gPending && gSync.deleteSync) gSync.deleteSync(gPending);
-  gPending = nullptr;
+  if (gPending) waitFor(gSync, gPending);
+  deleteFence(gWaited);
+  deleteFence(gPending);
   gSync = SyncApi{};
 }
 
