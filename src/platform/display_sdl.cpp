@@ -217,6 +217,7 @@ bool readBackBuffer(std::vector<unsigned char>& rgb, int& width, int& height) {
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  holdDriverWork();  // the read finished the frame's drawing so far
   size_t row = size_t(width) * 3;
   for (int y = 0; y < height; ++y) std::memcpy(&rgb[size_t(y) * row], &bottomUp[size_t(height - 1 - y) * row], row);
   return glGetError() == GL_NO_ERROR;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/gl.h"
 #include "platform/gl_features.h"
 
@@ -18,9 +21,23 @@ struct SyncApi {
   PFNGLDELETESYNCPROC deleteSync = nullptr;
 };
 
-SyncApi gSync;
-GLsync gPending = nullptr;  // behind the frame just presented, not yet waited for
-GLsync gWaited = nullptr;   // the fence waited for last, kept until the next wait returns
+// llvmpipe (Mesa 22) counts a frame done before the rasterizer thread that finished it has
+// woken the fence's waiters and released the fence's lock; the waiter that sees the count and
+// drops the last reference frees the fence under that thread, which then hangs on the freed lock
+// or writes into the freed block. A successful wait drops the sync object's reference at once,
+// so each fence the game waits for has a twin that is never waited for: a "hold", kept until a
+// later frame's fence has been seen done, when every rasterizer thread has left the older fences
+// for good. Work the driver finishes in the middle of a frame (a picture written in place) gets
+// a hold too.
+struct FenceState {
+  SyncApi api;
+  GLsync pending = nullptr;          // behind the frame just presented, waited for after the next
+  std::vector<GLsync> holdsOfFrame;  // made during the frame being built
+  std::vector<GLsync> holdsOfLast;   // made up to the pending fence: freed once the next is done
+  std::vector<GLsync> holdsBefore;   // made up to the fence before it: freed once pending is done
+};
+
+FenceState gFences;
 
 template <typename Fn>
 Fn entryPoint(const char* name) {
@@ -30,15 +47,18 @@ Fn entryPoint(const char* name) {
 bool contextHasSync() { return glVersionAtLeast(3, 2) || glExtension("GL_ARB_sync"); }
 
 const SyncApi& syncApi() {
-  if (gSync.probed) return gSync;
-  gSync.probed = true;
-  if (!contextHasSync()) return gSync;
-  gSync.fenceSync = entryPoint<PFNGLFENCESYNCPROC>("glFenceSync");
-  gSync.clientWaitSync = entryPoint<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync");
-  gSync.deleteSync = entryPoint<PFNGLDELETESYNCPROC>("glDeleteSync");
-  if (!gSync.fenceSync || !gSync.clientWaitSync || !gSync.deleteSync) gSync = SyncApi{true};
-  return gSync;
+  SyncApi& api = gFences.api;
+  if (api.probed) return api;
+  api.probed = true;
+  if (!contextHasSync()) return api;
+  api.fenceSync = entryPoint<PFNGLFENCESYNCPROC>("glFenceSync");
+  api.clientWaitSync = entryPoint<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync");
+  api.deleteSync = entryPoint<PFNGLDELETESYNCPROC>("glDeleteSync");
+  if (!api.fenceSync || !api.clientWaitSync || !api.deleteSync) api = SyncApi{true};
+  return api;
 }
+
+GLsync newFence(const SyncApi& api) { return api.fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0); }
 
 void waitFor(const SyncApi& api, GLsync fence) {
   GLenum state;
@@ -46,34 +66,44 @@ void waitFor(const SyncApi& api, GLsync fence) {
   while (state == GL_TIMEOUT_EXPIRED);
 }
 
-void deleteFence(GLsync& fence) {
-  if (fence && gSync.deleteSync) gSync.deleteSync(fence);
-  fence = nullptr;
+void deleteAll(const SyncApi& api, std::vector<GLsync>& fences) {
+  for (GLsync fence : fences) api.deleteSync(fence);
+  fences.clear();
 }
 
 }  // namespace
 
-// A fence is deleted only after the next one has been waited for. llvmpipe (Mesa 22) reports
-// a frame done as soon as the last rasterizer thread has counted it, before that thread has
-// woken the fence's waiters and released its lock; a fence whose last reference goes in that
-// moment is freed under the thread, which then hangs or writes into the freed block. Once the
-// next fence has been seen done, every rasterizer thread has left the older one for good.
 void fenceFrame() {
   const SyncApi& api = syncApi();
   if (!api.fenceSync) return;
-  if (gPending) {
-    waitFor(api, gPending);
-    deleteFence(gWaited);
-    gWaited = gPending;
+  FenceState& f = gFences;
+  if (f.pending) {
+    waitFor(api, f.pending);
+    api.deleteSync(f.pending);
+    deleteAll(api, f.holdsBefore);
   }
-  gPending = api.fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  f.holdsBefore = std::exchange(f.holdsOfLast, {});
+  f.pending = newFence(api);
+  f.holdsOfFrame.push_back(newFence(api));
+  f.holdsOfLast = std::exchange(f.holdsOfFrame, {});
+}
+
+void holdDriverWork() {
+  const SyncApi& api = syncApi();
+  if (api.fenceSync) gFences.holdsOfFrame.push_back(newFence(api));
 }
 
 void releaseFrameFence() {
-  if (gPending) waitFor(gSync, gPending);
-  deleteFence(gWaited);
-  deleteFence(gPending);
-  gSync = SyncApi{};
+  FenceState& f = gFences;
+  const SyncApi& api = f.api;
+  if (api.fenceSync) {
+    if (f.pending) {
+      waitFor(api, f.pending);
+      api.deleteSync(f.pending);
+    }
+    for (std::vector<GLsync>* holds : {&f.holdsBefore, &f.holdsOfLast, &f.holdsOfFrame}) deleteAll(api, *holds);
+  }
+  f = FenceState{};
 }
 
 }  // namespace platform

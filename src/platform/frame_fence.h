@@ -3,13 +3,17 @@
 // the frames it has been handed without bound when presenting does not wait (a headless run
 // swaps nothing), holding every queued frame's binned drawing in memory; after each swap the
 // game waits until the frame before the one just presented is drawn, so the next frame is still
-// built while the last one is being rasterized.
+// built while the last one is being rasterized. Every fence is also kept until freeing it is safe
+// on llvmpipe (frame_fence.cpp).
 namespace platform {
 
 // After a swap: waits for the previous frame's fence and puts one behind the frame just ended.
 // Does nothing on a context without fences (before OpenGL 3.2 or ARB_sync).
 void fenceFrame();
-// Deletes the pending fence; called while the context is still current, before it goes.
+// After driver work finished in the middle of a frame (a picture written over one in use):
+// keeps that work's fence alive until it is safe to free.
+void holdDriverWork();
+// Deletes the fences still kept; called while the context is still current, before it goes.
 void releaseFrameFence();
 
 }  // namespace platform
