@@ -7,7 +7,12 @@ namespace {
 
 constexpr float kFullScale = 32768.0f;
 
-std::int16_t toSample(float value) { return static_cast<std::int16_t>(std::lround(value)); }
+// Rounds half away from zero, as std::lround does, without its library call: a float's value
+// plus one half is exact in a double, so truncating the sum rounds the float exactly.
+std::int16_t toSample(float value) {
+  const double exact = value;
+  return static_cast<std::int16_t>(static_cast<long>(exact + std::copysign(0.5, exact)));
+}
 
 // Unchanged up to the knee; above it a tanh curve that leaves the knee with slope 1 and flattens
 // towards the ceiling, so loud peaks are rounded off instead of cut.

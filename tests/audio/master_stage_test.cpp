@@ -105,4 +105,15 @@ TEST(MasterStageCurve, RisesSmoothlyOverEveryMixedSample) {
   EXPECT_EQ(platform::masterSample(32767), -platform::masterSample(-32767));
 }
 
+// Stored samples are rounded half away from zero, the same way for either sign: every sample
+// equals lround of its scaled value (quarters, so the halves are met often).
+TEST(MasterStageCurve, StoredSamplesRoundHalvesAwayFromZero) {
+  for (int sample = -32768; sample <= 32767; ++sample) {
+    ASSERT_EQ(platform::withHeadroom(std::int16_t(sample)), std::lround(float(sample) * platform::kVoiceHeadroom))
+        << "at " << sample;
+  }
+  EXPECT_EQ(platform::withHeadroom(-10), -3);  // -2.5
+  EXPECT_EQ(platform::withHeadroom(10), 3);
+}
+
 }  // namespace
