@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/run_session.h"
 #include "app/screen_entry.h"
+#include "app/startup.h"
 #include "app/timedemo.h"
 #include "app/window.h"
 #include "persist/user_dirs.h"
@@ -32,10 +33,14 @@ int runGame(int argc, char** argv) {
     }
   }
   if (!prepareSession(options, timedemo)) return 2;
+  prefetchStartUpImages();
   if (!createWindow(displayConfig(options))) return 1;
   // A quick start enters its game from the main menu that start-up has just entered.
   if (options.quickStart) startQuickGame(*options.quickStart);
-  if (timedemo) timedemo->setup();
+  if (timedemo) {
+    finishStartUp();  // a scene is set up at once, with all the art
+    timedemo->setup();
+  }
 
   long frames = runMainLoop(sessionHooks());
   bool finishedWell = finishSession(frames);

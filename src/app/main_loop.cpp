@@ -2,6 +2,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/screen_machine.h"
+#include "app/startup.h"
 #include "app/window.h"
 #include "app/window_events.h"
 #include "core/input.h"
@@ -21,6 +22,7 @@ long runMainLoop(const FrameHooks& hooks) {
       if (quitMessagePosted()) return frames;
     }
     if (hooks.finished && hooks.finished(frames)) return frames;
+    if (frames == 1) finishStartUp();  // the rest of the shared art, once the title shows
     if (hooks.beforeFrame) hooks.beforeFrame(frames);
     if (quitMessagePosted()) return frames;
     // A minimised window runs no frame, but still flushes and swaps.

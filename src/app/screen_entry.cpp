@@ -6,6 +6,7 @@
 #include "app/gameplay_frame.h"
 #include "app/level_loading.h"
 #include "app/screen_machine.h"
+#include "app/startup.h"
 #include "audio/music.h"
 #include "combat/player_ship.h"
 #include "combat/world.h"
@@ -111,6 +112,7 @@ void registerScreenEntry() {
 }
 
 void enterGameScreen(int screen) {
+  if (screen != MainMenu) finishStartUp();
   enterCommon();
   if (auto enter = screenModule(screen).enter) enter();
   enterCommonEnd(screen);

@@ -1,8 +1,12 @@
 #include "app/startup.h"
 
+#include <span>
+#include <vector>
+
 #include "app/screen_entry.h"
 #include "app/screen_machine.h"
 #include "assets/font.h"
+#include "assets/image_prefetch.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_table.h"
 #include "combat/weapons.h"
@@ -14,6 +18,7 @@
 #include "core/screens.h"
 #include "frontend/ending_screens.h"
 #include "frontend/frontend_screens.h"
+#include "frontend/main_menu.h"
 #include "persist/settings.h"
 #include "persist/user_dirs.h"
 #include "platform/display.h"
@@ -21,19 +26,29 @@
 #include "render/primitives.h"
 #include "render/shared_art.h"
 
+namespace {
+bool gRestOfArtPending = false;  // startUp has run and left the rest of the shared art
+}  // namespace
+
+void prefetchStartUpImages() {
+  std::vector<ImageFile> files;
+  for (std::span<const ImageFile> part : {pointerArtImages(), fontImages(), mainMenuImages(), sharedArtImages()})
+    files.insert(files.end(), part.begin(), part.end());
+  prefetchImages(files);
+}
+
 bool startUp() {
+  gRestOfArtPending = true;
   if (!audio::initSound(platform::displayHeadless())) return false;
   audio::loadSoundCatalogue();
   initRenderState(kStartUpState);
   initKeyboard();
   initController();
-  loadSharedArt();
+  loadPointerArt();
   createSharedQuadric();
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   buildDegreeTables();
   glEnable(GL_LINE_SMOOTH);
-  fillClassSkins();
-  compileDisplayLists();
   resetFrameClock();
   gShell.screen = MainMenu;
   currentGame().race = BlackFaith;
@@ -47,4 +62,13 @@ bool startUp() {
   registerEndScreens();
   enterScreen();
   return true;
+}
+
+void finishStartUp() {
+  if (!gRestOfArtPending) return;
+  gRestOfArtPending = false;
+  loadSharedArt();
+  fillClassSkins();
+  compileDisplayLists();
+  endPrefetch();
 }

@@ -2,6 +2,7 @@
 
 #include "app/level_loading.h"
 #include "assets/font.h"
+#include "assets/image_prefetch.h"
 #include "audio/sound_table.h"
 #include "frontend/briefing.h"
 #include "platform/display.h"
@@ -9,6 +10,7 @@
 #include "render/shared_art.h"
 
 void exitTeardown() {
+  endPrefetch();  // a run that ends on its first frame leaves pictures decoded ahead
   // GL objects go while the context still exists; a run that never opened one has none.
   if (platform::displayOpen()) {
     releaseSharedArt();

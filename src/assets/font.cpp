@@ -54,6 +54,14 @@ FontSet& gameFonts() {
   return fonts;
 }
 
+std::span<const ImageFile> fontImages() {
+  static constexpr std::array<ImageFile, FontCount> kSheets = {{
+      {kFontFiles[0].sheet, ImageFormat::Tga},
+      {kFontFiles[1].sheet, ImageFormat::Tga},
+  }};
+  return kSheets;
+}
+
 void loadFonts(FontSet& fonts) {
   for (int i = 0; i < FontCount; ++i)
     loadFont(fonts.fonts[static_cast<std::size_t>(i)], kFontFiles[static_cast<std::size_t>(i)]);

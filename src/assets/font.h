@@ -2,8 +2,10 @@
 // The two bitmap fonts: a TGA glyph sheet plus its width file each. Text draws each glyph as a
 // w by h quad from the pen, then moves the pen on by the glyph's width plus one unit.
 #include <array>
+#include <span>
 
 #include "assets/font_widths.h"
+#include "assets/image_file.h"
 #include "assets/texture.h"
 #include "platform/gl.h"
 
@@ -25,6 +27,8 @@ FontSet& gameFonts();
 // width file, or a missing sheet, ends the program with a message naming the file.
 // Fonts loaded before are replaced.
 void loadFonts(FontSet& fonts);
+// The glyph sheets loadFonts reads, in its order, for decoding ahead.
+std::span<const ImageFile> fontImages();
 
 // Deletes the sheets.
 void releaseFonts(FontSet& fonts);

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "assets/jpeg_decoder.h"
-#include "assets/tga_decoder.h"
+#include "assets/image_file.h"
+#include "assets/image_prefetch.h"
 #include "core/render_state.h"
-#include "platform/data_files.h"
+#include "platform/frame_fence.h"
 #include "platform/gl_features.h"
 #include "platform/message_box.h"
 
@@ -41,26 +41,13 @@ DecodedImage scaledToPowersOfTwo(const DecodedImage& image) {
 
 namespace {
 
-using ImageDecoder = std::optional<DecodedImage> (*)(std::span<const unsigned char>);
-
-// Reads and decodes an image data file; on failure `failure` says why.
-std::optional<DecodedImage> readImage(std::string_view path, ImageDecoder decode, std::string& failure) {
-  std::vector<unsigned char> file;
-  const platform::DataFileStatus read = platform::readDataFile(path, file, platform::DataKind::Image);
-  if (!read) {
-    failure = read.failure;
-    return std::nullopt;
-  }
-  std::optional<DecodedImage> image = decode(file);
-  if (!image) failure = "not an image this game can decode";
-  return image;
-}
-
 // The one place where an image failure ends the program; the path is data, never a format.
-DecodedImage requireImage(const char* kind, std::string_view path, ImageDecoder decode) {
+DecodedImage requireImage(std::string_view path, ImageFormat format) {
+  if (std::optional<DecodedImage> prefetched = takePrefetchedImage(path, format)) return std::move(*prefetched);
   std::string failure;
-  std::optional<DecodedImage> image = readImage(path, decode, failure);
+  std::optional<DecodedImage> image = readImageFile(path, format, failure);
   if (!image) {
+    const char* kind = format == ImageFormat::Jpeg ? "JPG" : "TGA";
     const std::string text =
         "Unable to load " + std::string(kind) + " File: " + std::string(path) + " (" + failure + ")";
     platform::fatalError("Error", text.c_str());
@@ -68,9 +55,9 @@ DecodedImage requireImage(const char* kind, std::string_view path, ImageDecoder 
   return std::move(*image);
 }
 
-DecodedImage requireTga(std::string_view path) { return requireImage("TGA", path, decodeTga); }
+DecodedImage requireTga(std::string_view path) { return requireImage(path, ImageFormat::Tga); }
 
-DecodedImage requireJpeg(std::string_view path) { return requireImage("JPG", path, decodeJpeg); }
+DecodedImage requireJpeg(std::string_view path) { return requireImage(path, ImageFormat::Jpeg); }
 
 // The pixels the texture keeps of an image: the image itself where the context takes any size,
 // else a copy scaled to powers of two held in `scaled`. The image at its own size is also the
@@ -95,6 +82,7 @@ void sendStoredLevel(const DecodedImage& image, LevelUpload upload) {
   const DecodedImage& level = storedLevel(image, scaled);
   if (upload == LevelUpload::OverExisting) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, level.width, level.height, format, GL_UNSIGNED_BYTE, level.pixels.data());
+    platform::holdDriverWork();  // writing a picture in use finishes the drawing that reads it
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, image.channels, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
                  level.pixels.data());
@@ -127,7 +115,7 @@ void installImage(Texture& texture, const DecodedImage& image) {
 
 std::optional<DecodedImage> loadTga(std::string_view path) {
   std::string failure;
-  return readImage(path, decodeTga, failure);
+  return readImageFile(path, ImageFormat::Tga, failure);
 }
 
 void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter) {
@@ -153,6 +141,10 @@ ImageSize uploadTgaSized(std::string_view path) {
 void loadTgaTexture(Texture& texture, std::string_view path) { installImage(texture, requireTga(path)); }
 
 void loadJpegTexture(Texture& texture, std::string_view path) { installImage(texture, requireJpeg(path)); }
+
+void loadTexture(Texture& texture, const ImageFile& file) {
+  installImage(texture, requireImage(file.path, file.format));
+}
 
 void releaseTexture(Texture& texture) {
   if (texture.name == 0) return;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "assets/decoded_image.h"
+#include "assets/image_file.h"
 #include "platform/gl.h"
 
 struct Texture {
@@ -36,6 +37,9 @@ void loadTgaTexture(Texture& texture, std::string_view path);
 
 // The same for a JPEG, always uploaded as RGB.
 void loadJpegTexture(Texture& texture, std::string_view path);
+
+// The TGA or JPEG sequence, as the file's format says.
+void loadTexture(Texture& texture, const ImageFile& file);
 
 // Deletes the record's texture object, if any, and clears the name.
 void releaseTexture(Texture& texture);

@@ -1,5 +1,7 @@
 #include "frontend/main_menu.h"
 
+#include <array>
+
 #include "audio/music.h"
 #include "audio/sound_playback.h"
 #include "combat/player_ship.h"
@@ -42,6 +44,9 @@ struct MenuArt {
   StoryPictures story;
 };
 MenuArt gMenuArt;
+constexpr ImageFile kTitlePicture{"Pics/title.tga", ImageFormat::Tga};
+constexpr ImageFile kMenuSky{"Pics/b1.jpg", ImageFormat::Jpeg};
+constexpr std::array kEntryPictures{kTitlePicture, kMenuSky};
 
 void openPage(int page) {
   gMainMenu.page = page;
@@ -74,6 +79,8 @@ void chooseMainItem(int item) {
       openPage(DifficultyPage);
       break;
     case 2:
+      // Read when first opened: most visits to the title never show them.
+      if (gMenuArt.story[0].name == 0) loadStoryPictures(gMenuArt.story);
       restartStory(gMainMenu.story);
       openPage(StoryMenuPage);
       break;
@@ -219,10 +226,9 @@ void enterMainMenu() {
   openPage(MainItemsPage);
   currentGame().race = Vudariian;
   readSlotSummary();
-  loadStoryPictures(gMenuArt.story);
-  loadTgaTexture(gMenuArt.title, "Pics/title.tga");
+  loadTexture(gMenuArt.title, kTitlePicture);
   // A level's sky must never show behind the menu.
-  loadJpegTexture(gArt.sky, "Pics/b1.jpg");
+  loadTexture(gArt.sky, kMenuSky);
   const GLfloat fog[4] = {0.01f, 0.01f, 0.1f, 1};
   setFog(GL_LINEAR, fog, 0, 150, 0.2f);
   setClearColor(0.01f, 0.01f, 0.1f, 1);
@@ -241,6 +247,8 @@ void runMainMenu() {
   drawMenu(step);
   stepFade(step);
 }
+
+std::span<const ImageFile> mainMenuImages() { return kEntryPictures; }
 
 void leaveMainMenu() {
   releaseTexture(gMenuArt.title);

@@ -1,6 +1,9 @@
 #pragma once
 // The title screen: the main items and their pages (difficulty, saved games, story, credits)
 // over the scrolling sky, with the title image and the spinning pointer.
+#include <span>
+
+#include "assets/image_file.h"
 #include "frontend/menu_navigation.h"
 #include "frontend/story_page.h"
 #include "persist/save_slots.h"
@@ -30,6 +33,8 @@ extern MainMenuState gMainMenu;
 void enterMainMenu();
 void runMainMenu();
 void leaveMainMenu();
+// The pictures the screen's entry loads, in its order, for decoding ahead.
+std::span<const ImageFile> mainMenuImages();
 
 // Reads the saved-game slot list into the menu; an unreadable list is reported to the player
 // and the screen goes on with what could be read.

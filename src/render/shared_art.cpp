@@ -1,7 +1,9 @@
 #include "render/shared_art.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "assets/font.h"
 #include "render/primitives.h"
@@ -44,6 +46,29 @@ constexpr ModelFiles kBossModelFiles[kBossModels] = {{"Pics/arch_boss1.md2", "Pi
                                                      {"Pics/arch_boss2.md2", "Pics/arch_boss2.jpg"},
                                                      {"Pics/lords_boss1.md2", "Pics/lords_boss1.jpg"},
                                                      {"Pics/earth_boss2.md2", "Pics/earth_boss2.jpg"}};
+
+// A texture of the shared art and the picture it is loaded from.
+struct ArtPicture {
+  Texture SharedArt::*texture;
+  ImageFile file;
+};
+
+// Drawn from the title's first frame on: the pointer and the menu's sparkles.
+constexpr ArtPicture kPointerPictures[] = {
+    {&SharedArt::particle, {"Pics/particle.tga", ImageFormat::Tga}},
+    {&SharedArt::target, {"Pics/target.tga", ImageFormat::Tga}},
+    {&SharedArt::arrow, {"Pics/arrow.tga", ImageFormat::Tga}},
+};
+
+// The rest, drawn by games, endings and credits. The sky is not among them: the main menu
+// loads its own on every entry, and each level its own.
+constexpr ArtPicture kGamePictures[] = {
+    {&SharedArt::backdrop, {"Pics/vudariia.jpg", ImageFormat::Jpeg}},
+    {&SharedArt::shield, {"Pics/shield.jpg", ImageFormat::Jpeg}},
+    {&SharedArt::sphere, {"Pics/sphere.tga", ImageFormat::Tga}},
+    {&SharedArt::wideShot, {"Pics/wide shot.tga", ImageFormat::Tga}},
+    {&SharedArt::ring, {"Pics/ring.tga", ImageFormat::Tga}},
+};
 
 constexpr const char* kOverlayFiles[kOverlayPictures] = {"left_top.tga",     "left_bottom.tga",    "right_top.tga",
                                                          "right_bottom.tga", "top_and_bottom.tga", "map_left.tga",
@@ -153,21 +178,42 @@ void poseClassModel(ModelTransform& transform, int shipClass) {
 
 const Md2Model& classModel(int shipClass) { return gArt.shipModels[std::size_t(kClassPoses[shipClass].model)]; }
 
+void loadPointerArt() {
+  for (const ArtPicture& picture : kPointerPictures) loadTexture(gArt.*picture.texture, picture.file);
+}
+
 void loadSharedArt() {
-  loadJpegTexture(gArt.backdrop, "Pics/vudariia.jpg");
-  loadJpegTexture(gArt.shield, "Pics/shield.jpg");
-  loadJpegTexture(gArt.sky, "Pics/b1.jpg");
-  loadTgaTexture(gArt.sphere, "Pics/sphere.tga");
-  loadTgaTexture(gArt.particle, "Pics/particle.tga");
-  loadTgaTexture(gArt.target, "Pics/target.tga");
-  loadTgaTexture(gArt.wideShot, "Pics/wide shot.tga");
-  loadTgaTexture(gArt.arrow, "Pics/arrow.tga");
-  loadTgaTexture(gArt.ring, "Pics/ring.tga");
+  for (const ArtPicture& picture : kGamePictures) loadTexture(gArt.*picture.texture, picture.file);
   for (int i = 0; i < kShipModels; ++i) loadModel(gArt.shipModels[size_t(i)], kShipModelFiles[i]);
   for (int i = 0; i < kRockVariants; ++i) loadModel(gArt.rockModels[size_t(i)], kRockModelFiles[i]);
   loadMd2(gArt.missile, "Pics/missile.md2");
   loadSideOverlays(kVudariianSide);
   for (int i = 0; i < kBossModels; ++i) loadModel(gArt.bossModels[size_t(i)], kBossModelFiles[i]);
+}
+
+std::span<const ImageFile> pointerArtImages() {
+  static const std::array<ImageFile, std::size(kPointerPictures)> files = [] {
+    std::array<ImageFile, std::size(kPointerPictures)> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = kPointerPictures[i].file;
+    return list;
+  }();
+  return files;
+}
+
+std::span<const ImageFile> sharedArtImages() {
+  static const std::vector<ImageFile> files = [] {
+    std::vector<ImageFile> list;
+    for (const ArtPicture& picture : kGamePictures) list.push_back(picture.file);
+    auto addSkins = [&list](std::span<const ModelFiles> models) {
+      for (const ModelFiles& model : models)
+        if (model.skin) list.push_back({model.skin, ImageFormat::Jpeg});
+    };
+    addSkins(kShipModelFiles);
+    addSkins(kRockModelFiles);
+    addSkins(kBossModelFiles);
+    return list;
+  }();
+  return files;
 }
 
 void loadSideOverlays(int race) {

@@ -1,8 +1,9 @@
 #pragma once
-// The art every screen shares, loaded once at start-up: textures, models and the display lists
-// compiled from them. Screens and levels replace some textures (backdrop, sky, HUD overlays,
-// emission, the boss) in place.
+// The art every screen shares, loaded once: the pointer's pictures at start-up, the rest
+// (textures, models and the display lists compiled from them) once the title shows. Screens
+// and levels replace some textures (backdrop, sky, HUD overlays, emission, the boss) in place.
 #include <array>
+#include <span>
 
 #include "assets/md2_model.h"
 #include "assets/texture.h"
@@ -51,8 +52,13 @@ void applyClassPose(int shipClass);
 void poseClassModel(ModelTransform& transform, int shipClass);
 const Md2Model& classModel(int shipClass);
 
-// The files of the shared-art table, in their order.
+// The pictures every screen draws from its first frame (the pointer, the sparkles).
+void loadPointerArt();
+// Everything else: textures and models for games, endings and credits.
 void loadSharedArt();
+// The pictures each of them loads, in its order, for decoding ahead (the side overlays aside).
+std::span<const ImageFile> pointerArtImages();
+std::span<const ImageFile> sharedArtImages();
 // Fills the class skin table from the loaded models' skins.
 void fillClassSkins();
 // The start-up display lists, in their order.

@@ -1,0 +1,19 @@
+#include "assets/image_file.h"
+
+#include <vector>
+
+#include "assets/jpeg_decoder.h"
+#include "assets/tga_decoder.h"
+#include "platform/data_files.h"
+
+std::optional<DecodedImage> readImageFile(std::string_view path, ImageFormat format, std::string& failure) {
+  std::vector<unsigned char> file;
+  const platform::DataFileStatus read = platform::readDataFile(path, file, platform::DataKind::Image);
+  if (!read) {
+    failure = read.failure;
+    return std::nullopt;
+  }
+  std::optional<DecodedImage> image = format == ImageFormat::Jpeg ? decodeJpeg(file) : decodeTga(file);
+  if (!image) failure = "not an image this game can decode";
+  return image;
+}

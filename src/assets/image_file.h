@@ -1,0 +1,19 @@
+#pragma once
+// Reading a picture data file and decoding it by its format, without touching OpenGL, so that it
+// can run on any thread.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "assets/decoded_image.h"
+
+enum class ImageFormat { Tga, Jpeg };
+
+// A picture data file and its format. The path's text must outlive every use of the record.
+struct ImageFile {
+  std::string_view path;
+  ImageFormat format;
+};
+
+// The decoded picture, or nothing with `failure` saying why (the file's fault or the decoder's).
+std::optional<DecodedImage> readImageFile(std::string_view path, ImageFormat format, std::string& failure);
