@@ -82,10 +82,11 @@ void fenceFrame() {
     api.deleteSync(f.pending);
     deleteAll(api, f.holdsBefore);
   }
-  f.holdsBefore = std::exchange(f.holdsOfLast, {});
+  // Swapped rather than moved, so the lists keep their storage and a frame allocates nothing.
+  std::swap(f.holdsBefore, f.holdsOfLast);
   f.pending = newFence(api);
   f.holdsOfFrame.push_back(newFence(api));
-  f.holdsOfLast = std::exchange(f.holdsOfFrame, {});
+  std::swap(f.holdsOfLast, f.holdsOfFrame);
 }
 
 void holdDriverWork() {
