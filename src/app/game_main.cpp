@@ -13,8 +13,10 @@
 #include "app/window.h"
 #include "persist/user_dirs.h"
 #include "platform/data_files.h"
+#include "platform/heap.h"
 
 int runGame(int argc, char** argv) {
+  platform::useOneHeap();
   RunOptions options;
   if (std::optional<int> status = parseOptions(argc, argv, options)) return *status;
   // Nothing is loaded until the data directory is known to hold the game's data.

@@ -22,6 +22,7 @@
 #include "persist/level_names.h"
 #include "platform/clock.h"
 #include "platform/gl.h"
+#include "platform/heap.h"
 #include "render/particles.h"
 #include "render/shared_art.h"
 #include "render/star_field.h"
@@ -139,8 +140,6 @@ void loadLevel() {
   CurrentGame& game = currentGame();
   startFade(FadeMode::RaiseToQuarter);
   clearFrontEmission();
-  // Boss skins are loaded once at start-up and shared by every boss level, so a level never
-  // deletes one: a retried boss level would otherwise fight an untextured boss.
 
   resetWorld(gWorld, WorldReset::KeepCampaign);
   resetMissionFlags(game);
@@ -157,5 +156,6 @@ void loadLevel() {
   loadJpegTexture(gBriefingBackground, "Pics/map_bck.jpg");
   if (!game.survival) readLevelNames(game.race);
   ++gMission.attempt;
+  platform::returnFreeMemory();  // the decoded pictures of the level's textures
   gFrameTiming.levelLoadMs = double(platform::wallMicroseconds() - startUs) / 1000.0;
 }

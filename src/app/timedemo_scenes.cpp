@@ -216,6 +216,7 @@ void fillStressWorld() {
 
 void setupStress() {
   startMission(Earth);
+  loadRockArt();
   populateStress();
 }
 

@@ -1,7 +1,5 @@
 #include "assets/image_prefetch.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <condition_variable>
@@ -9,6 +7,8 @@
 #include <string>
 #include <thread>
 #include <utility>
+
+#include "platform/heap.h"
 
 namespace {
 
@@ -132,5 +132,5 @@ void endPrefetch() {
   gPrefetch.stop();
   // The pictures were allocated in the worker's own heap arena, which no other thread reuses:
   // its free pages go back to the system instead of staying resident for the whole game.
-  malloc_trim(0);
+  platform::returnFreeMemory();
 }

@@ -60,7 +60,7 @@ void drawShownShips(const DrawList& list) {
 
 void drawShownWorld(const DrawList& list) {
   if (list.rockCount > 0) beginRockPass();
-  for (int i = 0; i < list.rockCount; ++i) drawRock(list.rocks[std::size_t(i)]);
+  drawRocks(list.rocks.data(), list.rockCount);
   for (int i = 0; i < list.itemCount; ++i) drawBonusItem(list.items[std::size_t(i)]);
   drawShownShips(list);
   drawShownPlayer(list.player);

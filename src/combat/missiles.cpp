@@ -241,14 +241,15 @@ void drawMissiles(const Missile* missiles, int count) {
   if (count == 0) return;
   setRenderState(culledMissileState());
   for (int material : kMissileMaterials) {
-    batch.clear();
+    bool materialSet = false;
     for (int i = 0; i < count; ++i) {
       const Missile& missile = missiles[i];
-      if (missileMaterial(missile.kind) == material && missileInView(missile))
-        addMesh(batch, gArt.missile.mesh, missileTransform(missile));
+      if (missileMaterial(missile.kind) != material || !missileInView(missile)) continue;
+      if (!materialSet) setMaterial(material, GL_FRONT);
+      materialSet = true;
+      addMesh(batch, gArt.missile.mesh, missileTransform(missile));
+      drawModelBatchWhenFull(batch);
     }
-    if (batch.empty()) continue;
-    setMaterial(material, GL_FRONT);
     drawModelBatch(batch);
   }
   setRenderState(kShipState);

@@ -22,6 +22,7 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "render/frustum.h"
+#include "render/model_batch.h"
 #include "render/particles.h"
 #include "render/primitives.h"
 #include "render/shared_art.h"
@@ -64,13 +65,19 @@ void beginRockPass() {
   bindTexture(gArt.rockModels[0].skin.name);
 }
 
-void drawRock(const Rock& rock) {
-  pushMatrix();
-  translate(rock.position.x, rock.position.y, rock.position.z);
-  rotate(rock.spinAngle, int(rock.spinAxis.x), int(rock.spinAxis.y), int(rock.spinAxis.z));
-  scale(rock.size, rock.size, rock.size);
-  glCallList(gRockLists[rock.variant]);
-  popMatrix();
+void drawRocks(const Rock* rocks, int count) {
+  static ModelBatch batch;
+  for (int i = 0; i < count; ++i) {
+    const Rock& rock = rocks[i];
+    ModelTransform transform;
+    translateBy(transform, rock.position.x, rock.position.y, rock.position.z);
+    rotateBy(transform, rock.spinAngle, float(int(rock.spinAxis.x)), float(int(rock.spinAxis.y)),
+             float(int(rock.spinAxis.z)));
+    scaleBy(transform, rock.size, rock.size, rock.size);
+    addMesh(batch, gArt.rockModels[std::size_t(rock.variant)].mesh, transform);
+    drawModelBatchWhenFull(batch);
+  }
+  drawModelBatch(batch);
 }
 
 namespace {

@@ -45,4 +45,5 @@ void updateRocksEverySlot();
 bool rockInView(const Rock& rock);
 // The lit solid state and the stone skin every rock is drawn with.
 void beginRockPass();
-void drawRock(const Rock& rock);
+// Draws the rocks, placed on the CPU and sent in batches as ships are.
+void drawRocks(const Rock* rocks, int count);

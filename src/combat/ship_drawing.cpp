@@ -201,16 +201,18 @@ void drawShip(const Ship& ship) {
 }
 
 void drawShips(const Ship* ships, int count) {
-  static ModelBatch batches[kClassCount - 1];
-  for (ModelBatch& batch : batches) batch.clear();
-  for (int i = 0; i < count; ++i) {
-    const Ship& ship = ships[i];
-    if (plainShip(ship)) addMesh(batches[ship.shipClass], classModel(ship.shipClass).mesh, shipTransform(ship));
-  }
+  static ModelBatch batch;
   for (int shipClass = 0; shipClass < kClassCount - 1; ++shipClass) {
-    if (batches[shipClass].empty()) continue;
-    bindTexture(gShipClassSkins[shipClass]);
-    drawModelBatch(batches[shipClass]);
+    bool skinBound = false;
+    for (int i = 0; i < count; ++i) {
+      const Ship& ship = ships[i];
+      if (ship.shipClass != shipClass || !plainShip(ship)) continue;
+      if (!skinBound) bindTexture(gShipClassSkins[shipClass]);
+      skinBound = true;
+      addMesh(batch, classModel(shipClass).mesh, shipTransform(ship));
+      drawModelBatchWhenFull(batch);
+    }
+    drawModelBatch(batch);
   }
   for (int i = 0; i < count; ++i)
     if (!plainShip(ships[i])) drawShip(ships[i]);

@@ -15,6 +15,7 @@
 #include "core/render_state.h"
 #include "persist/level_names.h"
 #include "platform/gl.h"
+#include "platform/heap.h"
 #include "platform/keyboard.h"
 #include "render/primitives.h"
 
@@ -145,6 +146,7 @@ bool briefingDismissRequested(const KeyboardState& keyboard, const platform::Con
 
 BriefingDismissal dismissBriefing() {
   releaseTexture(gBriefingBackground);
+  platform::returnFreeMemory();  // the background's pixels, kept by the heap otherwise
   takeLeftClick();
   takeRightClick();
   takeMiddleClick();

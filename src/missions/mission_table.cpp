@@ -215,6 +215,7 @@ int dispatchMission() {
   loadJpegTexture(gArt.backdrop, std::string("Pics/") + plan.backdropImage);
   loadSky(plan.sky);
   if (plan.bossNumber > 0) buildBossList(BossModel(plan.bossModel));
+  if (plan.rockCount > 0) loadRockArt();
   applyLevelPlan(plan, gPlayer, gBackdropBody);
   return plan.rockCount;
 }

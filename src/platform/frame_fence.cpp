@@ -32,6 +32,7 @@ struct SyncApi {
 struct FenceState {
   SyncApi api;
   GLsync pending = nullptr;          // behind the frame just presented, waited for after the next
+  std::size_t unpacedVertices = 0;   // drawn in this frame since the last pace
   std::vector<GLsync> holdsOfFrame;  // made during the frame being built
   std::vector<GLsync> holdsOfLast;   // made up to the pending fence: freed once the next is done
   std::vector<GLsync> holdsBefore;   // made up to the fence before it: freed once pending is done
@@ -82,6 +83,7 @@ void fenceFrame() {
     api.deleteSync(f.pending);
     deleteAll(api, f.holdsBefore);
   }
+  f.unpacedVertices = 0;
   // Swapped rather than moved, so the lists keep their storage and a frame allocates nothing.
   std::swap(f.holdsBefore, f.holdsOfLast);
   f.pending = newFence(api);
@@ -92,6 +94,19 @@ void fenceFrame() {
 void holdDriverWork() {
   const SyncApi& api = syncApi();
   if (api.fenceSync) gFences.holdsOfFrame.push_back(newFence(api));
+}
+
+void paceDriverWork(std::size_t vertices, std::size_t limit) {
+  const SyncApi& api = syncApi();
+  if (!api.fenceSync) return;
+  FenceState& f = gFences;
+  f.unpacedVertices += vertices;
+  if (f.unpacedVertices < limit) return;
+  f.unpacedVertices = 0;
+  GLsync handedOver = newFence(api);
+  f.holdsOfFrame.push_back(newFence(api));
+  waitFor(api, handedOver);
+  api.deleteSync(handedOver);
 }
 
 void releaseFrameFence() {

@@ -96,6 +96,13 @@ void resetVoice(int voice) {
   applyPan(voice);
 }
 
+// SDL_mixer converts a file into a buffer sized for the conversion's widest step (a mono 16-bit
+// file passes through 32-bit float stereo: four times the result); only the result is kept.
+void fitToSamples(Mix_Chunk& chunk) {
+  if (chunk.allocated == 0) return;
+  if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(fitted);
+}
+
 int findSample(const std::string& path) {
   for (int i = 0; i < kMaxSamples; ++i) {
     if (gSamples[i].users > 0 && gSamples[i].path == path) return i;
@@ -113,6 +120,7 @@ int acquireSample(const std::string& path) {
     if (gSamples[i].users > 0) continue;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) return -1;
+    fitToSamples(*chunk);
     // Converted to the mixer's 16-bit format on loading, so the buffer holds int16 samples.
     storeWithHeadroom(reinterpret_cast<std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t));
     gSamples[i] = {path, chunk, 1};

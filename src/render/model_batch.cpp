@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/frame_fence.h"
 #include "platform/gl.h"
 
 namespace {
@@ -127,11 +128,17 @@ GLenum outwardWinding(const Md2Mesh& mesh) {
   return volume >= 0 ? GL_CCW : GL_CW;
 }
 
-void drawModelBatch(const ModelBatch& batch) {
+void drawModelBatch(ModelBatch& batch) {
   if (batch.empty()) return;
   glInterleavedArrays(GL_T2F_N3F_V3F, 0, batch.data());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_NORMAL_ARRAY);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  platform::paceDriverWork(batch.size(), kModelPartVertices);
+  batch.clear();
+}
+
+void drawModelBatchWhenFull(ModelBatch& batch) {
+  if (batch.size() >= kModelPartVertices) drawModelBatch(batch);
 }

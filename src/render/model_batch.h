@@ -1,8 +1,9 @@
 #pragma once
-// Models placed on the CPU and sent as one client vertex array: many copies of small lit models
-// (ships of a class, missiles) cost one draw call instead of one each. A software renderer
-// keeps every draw's state until the frame is finished, so draws per model made crowded
-// missions heavy in both time and memory.
+// Models placed on the CPU and sent as client vertex arrays: many copies of small lit models
+// (ships of a class, missiles) cost one draw call per few hundred models instead of one each. A
+// software renderer keeps every draw's state until the frame is finished, so draws per model
+// made crowded missions heavy in both time and memory.
+#include <cstddef>
 #include <vector>
 
 #include "assets/md2_parser.h"
@@ -28,6 +29,10 @@ struct ModelVertex {
 
 using ModelBatch = std::vector<ModelVertex>;
 
+// Model vertices handed to the driver at a time: a frame crowded with ships is drawn in parts
+// of about this many, so that neither the game nor the driver holds all of its triangles.
+inline constexpr std::size_t kModelPartVertices = 6'000;
+
 // Appends the mesh's triangles placed by the transform, with the corners, negated normals and
 // texture coordinates drawMd2 sends; normals are carried by the inverse transpose and kept of
 // unit length, as lighting with GL_NORMALIZE sees them.
@@ -37,6 +42,10 @@ void addMesh(ModelBatch& batch, const Md2Mesh& mesh, const ModelTransform& trans
 // volume they enclose; a closed model drawn without its back faces must name it front.
 GLenum outwardWinding(const Md2Mesh& mesh);
 
-// Draws the batch as triangles with the bound texture, material and render state; nothing for
-// an empty batch.
-void drawModelBatch(const ModelBatch& batch);
+// Draws the batch as triangles with the bound texture, material and render state and empties
+// it; nothing for an empty batch. A frame that has drawn many models this way waits at times
+// for the driver to catch up (paceDriverWork).
+void drawModelBatch(ModelBatch& batch);
+// Draws the batch once it holds a part's worth of vertices: called after each addMesh, it keeps
+// a crowded frame's batch (and the driver's share of it) small.
+void drawModelBatchWhenFull(ModelBatch& batch);

@@ -156,6 +156,23 @@ void deleteList(GLuint& list) {
   list = 0;
 }
 
+void releaseModel(Md2Model& model) {
+  releaseTexture(model.skin);
+  model = Md2Model();
+}
+
+// Only the boss being fought is kept: the others' skins would hold a megabyte each. A retried
+// level finds its boss loaded and keeps it.
+const Md2Model& loadBossModel(BossModel model) {
+  for (int i = 0; i < kBossModels; ++i) {
+    Md2Model& boss = gArt.bossModels[size_t(i)];
+    if (i != model && boss.meshCount > 0) releaseModel(boss);
+  }
+  Md2Model& boss = gArt.bossModels[size_t(model)];
+  if (boss.meshCount == 0) loadModel(boss, kBossModelFiles[model]);
+  return boss;
+}
+
 }  // namespace
 
 void applyClassPose(int shipClass) {
@@ -185,10 +202,16 @@ void loadPointerArt() {
 void loadSharedArt() {
   for (const ArtPicture& picture : kGamePictures) loadTexture(gArt.*picture.texture, picture.file);
   for (int i = 0; i < kShipModels; ++i) loadModel(gArt.shipModels[size_t(i)], kShipModelFiles[i]);
-  for (int i = 0; i < kRockVariants; ++i) loadModel(gArt.rockModels[size_t(i)], kRockModelFiles[i]);
   loadMd2(gArt.missile, "Pics/missile.md2");
   loadSideOverlays(kVudariianSide);
-  for (int i = 0; i < kBossModels; ++i) loadModel(gArt.bossModels[size_t(i)], kBossModelFiles[i]);
+}
+
+void loadRockArt() {
+  if (gArt.rockModels[0].meshCount > 0) return;
+  for (int i = 0; i < kRockVariants; ++i) {
+    loadModel(gArt.rockModels[size_t(i)], kRockModelFiles[i]);
+    gRockLists[i] = compileModelList(gArt.rockModels[size_t(i)]);
+  }
 }
 
 std::span<const ImageFile> pointerArtImages() {
@@ -209,8 +232,6 @@ std::span<const ImageFile> sharedArtImages() {
         if (model.skin) list.push_back({model.skin, ImageFormat::Jpeg});
     };
     addSkins(kShipModelFiles);
-    addSkins(kRockModelFiles);
-    addSkins(kBossModelFiles);
     return list;
   }();
   return files;
@@ -232,7 +253,6 @@ void fillClassSkins() {
 
 void compileDisplayLists() {
   for (int shipClass = 0; shipClass < 9; ++shipClass) gShipClassLists[shipClass] = compileShipList(shipClass);
-  for (int i = 0; i < kRockVariants; ++i) gRockLists[i] = compileModelList(gArt.rockModels[size_t(i)]);
   gBodySphereList = compileSphereList(32);
   gSphereList = compileSphereList(20);
   gBubbleList = compileSphereList(10);
@@ -242,7 +262,7 @@ void compileDisplayLists() {
 
 void buildBossList(BossModel model) {
   deleteList(gShipClassLists[kClassCount - 1]);
-  const Md2Model& boss = gArt.bossModels[size_t(model)];
+  const Md2Model& boss = loadBossModel(model);
   GLuint list = newList();
   glNewList(list, GL_COMPILE);
   switch (model) {
@@ -268,10 +288,6 @@ void releaseSharedArt() {
   for (GLuint& list : gRockLists) deleteList(list);
   for (GLuint* list : {&gBodySphereList, &gSphereList, &gBubbleList, &gWireSphereList, &gLineSphereList})
     deleteList(*list);
-  auto releaseModel = [](Md2Model& model) {
-    releaseTexture(model.skin);
-    model = Md2Model();
-  };
   for (Md2Model& model : gArt.shipModels) releaseModel(model);
   for (Md2Model& model : gArt.rockModels) releaseModel(model);
   for (Md2Model& model : gArt.bossModels) releaseModel(model);

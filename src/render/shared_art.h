@@ -1,7 +1,8 @@
 #pragma once
 // The art every screen shares, loaded once: the pointer's pictures at start-up, the rest
-// (textures, models and the display lists compiled from them) once the title shows. Screens
-// and levels replace some textures (backdrop, sky, HUD overlays, emission, the boss) in place.
+// (textures, models and the display lists compiled from them) once the title shows; rocks and
+// bosses when a level first needs them. Screens and levels replace some textures (backdrop,
+// sky, HUD overlays, emission, the boss) in place.
 #include <array>
 #include <span>
 
@@ -54,8 +55,11 @@ const Md2Model& classModel(int shipClass);
 
 // The pictures every screen draws from its first frame (the pointer, the sparkles).
 void loadPointerArt();
-// Everything else: textures and models for games, endings and credits.
+// Everything else: textures and models for games, endings and credits, but for the rocks'
+// and the bosses', which only some levels need.
 void loadSharedArt();
+// The rock models, their skin and display lists, once: for a level that scatters rocks.
+void loadRockArt();
 // The pictures each of them loads, in its order, for decoding ahead (the side overlays aside).
 std::span<const ImageFile> pointerArtImages();
 std::span<const ImageFile> sharedArtImages();
@@ -63,7 +67,8 @@ std::span<const ImageFile> sharedArtImages();
 void fillClassSkins();
 // The start-up display lists, in their order.
 void compileDisplayLists();
-// Replaces the class 9 list and skin with a boss model's.
+// Replaces the class 9 list and skin with a boss model's, loading that model and releasing any
+// other boss model.
 void buildBossList(BossModel model);
 // The side's seven HUD frame pictures (Earth, Vudariian, Black Faith, Lords of Polis).
 void loadSideOverlays(int race);

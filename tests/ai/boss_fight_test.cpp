@@ -2,6 +2,8 @@
 // (class 9, role Boss, weaponKind 10) of a DestroyTarget mission, 100 units from a player it
 // cannot kill, run for three minutes of game time with the frame's simulation passes.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
 #include "combat/world.h"
+#include "platform/data_files.h"
 #include "render/shared_art.h"
 
 namespace {
@@ -35,6 +38,13 @@ struct Volley {
 
 class BossFightTest : public AiTest {
  protected:
+  // The boss's model is read from the build's data when its list is built.
+  void SetUp() override {
+    const char* data = std::getenv("VS_DATA_DIR");
+    if (!data || !std::filesystem::exists(std::filesystem::path(data) / "Pics")) GTEST_SKIP() << "no data directory";
+    platform::setDataDirectory(data);
+    AiTest::SetUp();
+  }
   void TearDown() override { gShotHooks = ShotHooks(); }
 
   Ship& boss() { return gShips.ships[0]; }

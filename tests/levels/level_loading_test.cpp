@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "frontend/briefing.h"
 #include "level_fixture.h"
 #include "persist/level_names.h"
+#include "render/shared_art.h"
 
 namespace {
 
@@ -155,6 +157,54 @@ TEST_F(LevelLoadTest, RestartKeepsTheMusicAndTheGame) {
   EXPECT_EQ(game.attributePoints, before.attributePoints);
   EXPECT_EQ(game.levelIndex, before.levelIndex);
   EXPECT_EQ(game.campaignRace, before.campaignRace);
+}
+
+bool rocksScattered() {
+  return std::any_of(gRocks.rocks.begin(), gRocks.rocks.end(), [](const Rock& rock) { return rock.alive != 0; });
+}
+
+bool rockArtLoaded() {
+  return gArt.rockModels[0].meshCount > 0 && glIsTexture(gArt.rockModels[0].skin.name) && gRockLists[0] != 0;
+}
+
+// Rocks and bosses are loaded by the levels that have them, not at start-up: the first Earth
+// levels load neither, the first rock level loads the rocks, a boss level its boss only.
+TEST_F(LevelLoadTest, RocksAndTheBossAreLoadedByTheLevelsThatHaveThem) {
+  releaseSharedArt();
+  int level = 0;
+  for (; level < 14; ++level) {
+    campaign(Earth, level, Medium);
+    loadLevel();
+    if (rocksScattered()) break;
+    ASSERT_FALSE(rockArtLoaded()) << "level index " << level;
+  }
+  ASSERT_LT(level, 14) << "no Earth level scatters rocks";
+  EXPECT_TRUE(rockArtLoaded());
+  for (GLuint list : gRockLists) EXPECT_NE(list, 0u);
+
+  campaign(Earth, 6, Medium);
+  loadLevel();
+  const int loadedBosses = int(std::count_if(gArt.bossModels.begin(), gArt.bossModels.end(),
+                                             [](const Md2Model& model) { return model.meshCount > 0; }));
+  EXPECT_EQ(loadedBosses, 1);
+  EXPECT_TRUE(glIsTexture(gShipClassSkins[kBossClass]));
+}
+
+// A retried boss level keeps its boss's skin; a level with another boss releases it.
+TEST_F(LevelLoadTest, OnlyTheBossBeingFoughtIsKept) {
+  releaseSharedArt();
+  buildBossList(ArchBoss1);
+  const GLuint skin = gShipClassSkins[kBossClass];
+  ASSERT_TRUE(glIsTexture(skin));
+  buildBossList(ArchBoss1);
+  EXPECT_EQ(gShipClassSkins[kBossClass], skin);
+  EXPECT_TRUE(glIsTexture(skin));
+
+  buildBossList(LordsBoss1);
+  EXPECT_EQ(gArt.bossModels[ArchBoss1].meshCount, 0);
+  EXPECT_EQ(gArt.bossModels[LordsBoss1].meshCount, 1);
+  EXPECT_TRUE(glIsTexture(gShipClassSkins[kBossClass]));
+  EXPECT_NE(gShipClassLists[kBossClass], 0u);
 }
 
 TEST_F(LevelLoadTest, BossLevelStartsTheBossTrack) {

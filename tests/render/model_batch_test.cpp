@@ -186,4 +186,49 @@ TEST_F(ModelBatchTest, ABatchDrawsWhatOneDrawPerModelDraws) {
   glDisable(GL_LIGHT0);
 }
 
+// A crowded frame: thousands of models, added one by one and drawn whenever a part is full,
+// paint exactly what one draw of all their triangles paints, and the batch never holds more
+// than a part and a model.
+TEST_F(ModelBatchTest, ACrowdedBatchDrawnInPartsDrawsWhatOneDrawDraws) {
+  constexpr RenderState kLit{.lighting = true, .depthTest = true, .depthWrite = true};
+  initRenderState(kLit);
+  glEnable(GL_LIGHT0);
+  setMaterial(4, GL_FRONT);
+  const Md2Mesh mesh = tetrahedron();
+  std::vector<ModelTransform> placements;
+  for (int i = 0; i < 3000; ++i) {
+    ModelTransform transform;
+    translateBy(transform, float(i % 60) / 3 - 10, float(i / 60) * 0.4f - 10, float(i % 7) - 3);
+    rotateBy(transform, float(i * 37 % 360), 0, 0, 1);
+    rotateBy(transform, 90, 1, 0, 0);
+    placements.push_back(transform);
+  }
+  ASSERT_GT(placements.size() * mesh.faces.size() * 3, 2 * kModelPartVertices);
+  viewSquare();
+  const std::vector<unsigned char> whole = picture([&] {
+    ModelBatch all;
+    for (const ModelTransform& transform : placements) addMesh(all, mesh, transform);
+    glInterleavedArrays(GL_T2F_N3F_V3F, 0, all.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(all.size()));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  });
+  std::size_t largest = 0;
+  const std::vector<unsigned char> inParts = picture([&] {
+    ModelBatch batch;
+    for (const ModelTransform& transform : placements) {
+      addMesh(batch, mesh, transform);
+      largest = std::max(largest, batch.size());
+      drawModelBatchWhenFull(batch);
+    }
+    drawModelBatch(batch);
+    EXPECT_TRUE(batch.empty());
+  });
+  EXPECT_LT(largest, kModelPartVertices + mesh.faces.size() * 3);
+  EXPECT_EQ(whole, inParts);
+  EXPECT_GT(std::count_if(whole.begin(), whole.end(), [](unsigned char c) { return c > 20; }), 1000);
+  glDisable(GL_LIGHT0);
+}
+
 }  // namespace
