@@ -5,37 +5,45 @@
 #include <limits>
 #include <vector>
 
+#include "unpacker/pcm16.h"
 #include "unpacker/wav_format.h"
 
 namespace unpacker {
 namespace {
 
-// ov_read takes an int length; a smaller request changes only how the bytes are split into reads.
-constexpr std::uint32_t kLargestRead = 1u << 30;
+// ov_read_float takes an int count of sample frames; a smaller request changes only how the
+// samples are split into reads.
+constexpr std::uint32_t kLargestRead = 1u << 28;
 
 // Reads 16-bit signed little-endian PCM until `limit` bytes are there or a read returns 0 (end of
-// stream) or below 0 (error); returns that last result, or 1 when the limit was reached.
-long readPcm(OggVorbis_File& file, unsigned char* destination, std::uint32_t limit, std::uint32_t& filled,
-             std::atomic<std::uint64_t>* progress) {
+// stream) or below 0 (error); returns that last result, or 1 when the limit was reached. The
+// samples are read as floats and converted here, byte for byte as ov_read would write them.
+long readPcm(OggVorbis_File& file, const StreamLayout& layout, unsigned char* destination, std::uint32_t limit,
+             std::uint32_t& filled, std::atomic<std::uint64_t>* progress) {
   while (filled < limit) {
     int bitstream = 0;
-    const int request = static_cast<int>(std::min(limit - filled, kLargestRead));
-    const long got = ov_read(&file, reinterpret_cast<char*>(destination + filled), request, 0, 2, 1, &bitstream);
-    if (got <= 0) return got;
-    filled += static_cast<std::uint32_t>(got);
-    if (progress != nullptr) progress->fetch_add(static_cast<std::uint64_t>(got), std::memory_order_relaxed);
+    float** samples = nullptr;
+    const int request = static_cast<int>(std::min((limit - filled) / layout.frameBytes, kLargestRead));
+    if (request == 0) return 1;  // less than a sample frame left: the limit is reached
+    const long frames = ov_read_float(&file, &samples, request, &bitstream);
+    if (frames <= 0) return frames;
+    interleavePcm16(samples, layout.channels, static_cast<std::size_t>(frames), destination + filled);
+    const auto got = static_cast<std::uint32_t>(frames) * layout.frameBytes;
+    filled += got;
+    if (progress != nullptr) progress->fetch_add(got, std::memory_order_relaxed);
   }
   return 1;
 }
 
-// ov_read refuses a request smaller than one sample frame, so requests are whole frames.
+// Requests are whole sample frames.
 std::uint32_t wholeFrames(std::uint32_t bytes, const StreamLayout& layout) {
   return bytes / layout.frameBytes * layout.frameBytes;
 }
 
 // Decodes the bytes that follow a segment's end, to compare with the next segment's start.
 void readProbe(OggVorbis_File& file, const StreamLayout& layout, SegmentResult& result) {
-  const long last = readPcm(file, result.probe.data(), wholeFrames(kProbeBytes, layout), result.probeBytes, nullptr);
+  const long last =
+      readPcm(file, layout, result.probe.data(), wholeFrames(kProbeBytes, layout), result.probeBytes, nullptr);
   result.failed = last < 0;
   result.probeEnded = last == 0;
 }
@@ -56,7 +64,7 @@ long decodeChunks(OggVorbis_File& file, const PcmSink& sink, const StreamLayout&
   while (result.bytes < limit) {
     std::uint32_t got = 0;
     const auto request = std::min(static_cast<std::uint32_t>(chunk.size()), limit - result.bytes);
-    const long last = readPcm(file, chunk.data(), request, got, progress);
+    const long last = readPcm(file, layout, chunk.data(), request, got, progress);
     keepHead(result, chunk.data(), got);
     if (got > 0) result.writeError = sink.write(sink.target, chunk.data(), got, offset + result.bytes);
     if (result.writeError != 0) return 1;
@@ -163,7 +171,7 @@ bool joinSegments(const StreamLayout& layout, const SegmentPlan& plan, const Seg
 bool failsBeforeAnySample(OggDecoder& decoder, const StreamLayout& layout) {
   std::array<unsigned char, kProbeBytes> scratch;
   std::uint32_t got = 0;
-  const long last = readPcm(decoder.file, scratch.data(), wholeFrames(kProbeBytes, layout), got, nullptr);
+  const long last = readPcm(decoder.file, layout, scratch.data(), wholeFrames(kProbeBytes, layout), got, nullptr);
   return last < 0 && got == 0;
 }
 
