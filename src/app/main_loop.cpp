@@ -22,8 +22,9 @@ long runMainLoop(const FrameHooks& hooks) {
       if (quitMessagePosted()) return frames;
     }
     if (hooks.finished && hooks.finished(frames)) return frames;
-    if (frames == 1) finishStartUp();  // the rest of the shared art, once the title shows
     if (hooks.beforeFrame) hooks.beforeFrame(frames);
+    // The rest of the shared art, once the title shows; timed as part of the second frame.
+    if (frames == 1) finishStartUp();
     if (quitMessagePosted()) return frames;
     // A minimised window runs no frame, but still flushes and swaps.
     if (gShell.windowActive) runFrame();

@@ -235,6 +235,7 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
       {"scenes", endScreensJson()},
       {"timing",
        {{"startupMs", gFrameTiming.startupMs},
+        {"firstFrameMs", gFrameTiming.firstFrameMs > 0 ? nlohmann::json(gFrameTiming.firstFrameMs) : nlohmann::json()},
         {"frameMs", summaryJson(gFrameTiming.frameMs)},
         {"simMs", summaryJson(gFrameTiming.simMs)},
         {"drawMs", summaryJson(gFrameTiming.drawMs)}}},

@@ -128,6 +128,7 @@ void beforeFrame(long frame) {
   uint64_t now = platform::wallMicroseconds();
   if (frame > 0) gFrameTiming.frameMs.push_back(double(now - gSession.frameStartUs) / 1000.0);
   else gFrameTiming.startupMs = double(now) / 1000.0;
+  if (frame == 1) gFrameTiming.firstFrameMs = double(now) / 1000.0;
   gSession.frameStartUs = now;
   gFrameTiming.frameSimUs = 0;
   gFrameTiming.frameDrawUs = 0;

@@ -8,8 +8,9 @@ struct FrameTiming {
   std::vector<double> frameMs;
   std::vector<double> simMs;
   std::vector<double> drawMs;
-  double startupMs = 0;    // from the start of the process to the beginning of the first frame
-  double levelLoadMs = 0;  // the last level loading, which must end well within its fade
+  double startupMs = 0;     // from the start of the process to the beginning of the first frame
+  double firstFrameMs = 0;  // to the end of the first frame, its picture handed to the display (0: not reached)
+  double levelLoadMs = 0;   // the last level loading, which must end well within its fade
   // Filled during a frame by the code that simulates and draws.
   uint64_t frameSimUs = 0;
   uint64_t frameDrawUs = 0;

@@ -38,6 +38,8 @@ TEST(HeadlessRun, RunsTheFramesAndWritesScreenshotAndReport) {
   EXPECT_EQ(report["fade"]["mode"], "None");
   EXPECT_EQ(report["timing"]["frameMs"].size(), 5u);
   EXPECT_GT(report["timing"]["startupMs"].get<double>(), 0.0);
+  // The first frame ends after it began.
+  EXPECT_GT(report["timing"]["firstFrameMs"].get<double>(), report["timing"]["startupMs"].get<double>());
 }
 
 TEST(HeadlessRun, ScriptedInputReachesTheGameAndAReplayReproducesTheRun) {
