@@ -19,6 +19,7 @@ struct SyncApi {
   PFNGLFENCESYNCPROC fenceSync = nullptr;
   PFNGLCLIENTWAITSYNCPROC clientWaitSync = nullptr;
   PFNGLDELETESYNCPROC deleteSync = nullptr;
+  bool paceParts = false;  // heavy frames are handed over in parts (a software rasterizer)
 };
 
 // llvmpipe (Mesa 22) counts a frame done before the rasterizer thread that finished it has
@@ -56,6 +57,7 @@ const SyncApi& syncApi() {
   api.clientWaitSync = entryPoint<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync");
   api.deleteSync = entryPoint<PFNGLDELETESYNCPROC>("glDeleteSync");
   if (!api.fenceSync || !api.clientWaitSync || !api.deleteSync) api = SyncApi{true};
+  api.paceParts = api.fenceSync != nullptr && softwareRasterizer();
   return api;
 }
 
@@ -98,7 +100,7 @@ void holdDriverWork() {
 
 void paceDriverWork(std::size_t vertices, std::size_t limit) {
   const SyncApi& api = syncApi();
-  if (!api.fenceSync) return;
+  if (!api.paceParts) return;
   FenceState& f = gFences;
   f.unpacedVertices += vertices;
   if (f.unpacedVertices < limit) return;

@@ -19,7 +19,8 @@ void holdDriverWork();
 // since the last pace, hands the driver what has been drawn so far and waits until it is drawn.
 // A software rasterizer holds every triangle it has binned until its scene is drawn, so a frame
 // of a hundred thousand triangles would otherwise hold them all (and two such scenes when the
-// first outgrows the driver's limit); a light frame never waits here.
+// first outgrows the driver's limit); a light frame never waits here, nor does a frame drawn by
+// a graphics processor, whose driver keeps no such scene.
 void paceDriverWork(std::size_t vertices, std::size_t limit);
 // Deletes the fences still kept; called while the context is still current, before it goes.
 void releaseFrameFence();

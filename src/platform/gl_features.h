@@ -9,5 +9,8 @@ bool glVersionAtLeast(int major, int minor);
 bool glExtension(const char* name);
 // Textures whose sides are not powers of two (OpenGL 2.0, ARB_texture_non_power_of_two).
 bool npotTextures();
+// The context draws on the processor (Mesa's llvmpipe, softpipe or swrast), which keeps every
+// triangle of a scene in memory until the scene is drawn.
+bool softwareRasterizer();
 
 }  // namespace platform
