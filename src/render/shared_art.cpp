@@ -11,7 +11,6 @@
 SharedArt gArt;
 GLuint gShipClassSkins[kClassCount] = {};
 GLuint gShipClassLists[kClassCount] = {};
-GLuint gRockLists[kRockVariants] = {};
 GLuint gBodySphereList = 0;
 GLuint gSphereList = 0;
 GLuint gBubbleList = 0;
@@ -114,14 +113,6 @@ GLuint compileShipList(int shipClass) {
   return list;
 }
 
-GLuint compileModelList(const Md2Model& model) {
-  GLuint list = newList();
-  glNewList(list, GL_COMPILE);
-  drawMd2(model);
-  glEndList();
-  return list;
-}
-
 GLuint compileSphereList(int divisions) {
   GLuint list = newList();
   glNewList(list, GL_COMPILE);
@@ -208,10 +199,7 @@ void loadSharedArt() {
 
 void loadRockArt() {
   if (gArt.rockModels[0].meshCount > 0) return;
-  for (int i = 0; i < kRockVariants; ++i) {
-    loadModel(gArt.rockModels[size_t(i)], kRockModelFiles[i]);
-    gRockLists[i] = compileModelList(gArt.rockModels[size_t(i)]);
-  }
+  for (int i = 0; i < kRockVariants; ++i) loadModel(gArt.rockModels[size_t(i)], kRockModelFiles[i]);
 }
 
 std::span<const ImageFile> pointerArtImages() {
@@ -285,7 +273,6 @@ void buildBossList(BossModel model) {
 
 void releaseSharedArt() {
   for (GLuint& list : gShipClassLists) deleteList(list);
-  for (GLuint& list : gRockLists) deleteList(list);
   for (GLuint* list : {&gBodySphereList, &gSphereList, &gBubbleList, &gWireSphereList, &gLineSphereList})
     deleteList(*list);
   for (Md2Model& model : gArt.shipModels) releaseModel(model);

@@ -39,7 +39,6 @@ extern SharedArt gArt;
 // model (class 9 is the level's boss, built by buildBossList).
 extern GLuint gShipClassSkins[kClassCount];
 extern GLuint gShipClassLists[kClassCount];
-extern GLuint gRockLists[kRockVariants];
 extern GLuint gBodySphereList;  // radius 3, 32 slices and stacks: the backdrop body
 extern GLuint gSphereList;      // radius 3, 20: rocks flown as ships, objective markers
 extern GLuint gBubbleList;      // radius 3, 10: shield bubbles
@@ -58,7 +57,7 @@ void loadPointerArt();
 // Everything else: textures and models for games, endings and credits, but for the rocks'
 // and the bosses', which only some levels need.
 void loadSharedArt();
-// The rock models, their skin and display lists, once: for a level that scatters rocks.
+// The rock models and their skin, once: for a level that scatters rocks.
 void loadRockArt();
 // The pictures each of them loads, in its order, for decoding ahead (the side overlays aside).
 std::span<const ImageFile> pointerArtImages();

@@ -163,9 +163,7 @@ bool rocksScattered() {
   return std::any_of(gRocks.rocks.begin(), gRocks.rocks.end(), [](const Rock& rock) { return rock.alive != 0; });
 }
 
-bool rockArtLoaded() {
-  return gArt.rockModels[0].meshCount > 0 && glIsTexture(gArt.rockModels[0].skin.name) && gRockLists[0] != 0;
-}
+bool rockArtLoaded() { return gArt.rockModels[0].meshCount > 0 && glIsTexture(gArt.rockModels[0].skin.name); }
 
 // Rocks and bosses are loaded by the levels that have them, not at start-up: the first Earth
 // levels load neither, the first rock level loads the rocks, a boss level its boss only.
@@ -180,7 +178,7 @@ TEST_F(LevelLoadTest, RocksAndTheBossAreLoadedByTheLevelsThatHaveThem) {
   }
   ASSERT_LT(level, 14) << "no Earth level scatters rocks";
   EXPECT_TRUE(rockArtLoaded());
-  for (GLuint list : gRockLists) EXPECT_NE(list, 0u);
+  for (const Md2Model& model : gArt.rockModels) EXPECT_EQ(model.meshCount, 1);
 
   campaign(Earth, 6, Medium);
   loadLevel();
