@@ -140,6 +140,7 @@ void loadLevel() {
   CurrentGame& game = currentGame();
   startFade(FadeMode::RaiseToQuarter);
   clearFrontEmission();
+  platform::returnFreeMemory();  // what the level that ended freed, before the new pictures load
 
   resetWorld(gWorld, WorldReset::KeepCampaign);
   resetMissionFlags(game);

@@ -14,6 +14,6 @@ std::optional<DecodedImage> readImageFile(std::string_view path, ImageFormat for
     return std::nullopt;
   }
   std::optional<DecodedImage> image = format == ImageFormat::Jpeg ? decodeJpeg(file) : decodeTga(file);
-  if (!image) failure = "not an image this game can decode";
+  if (!image) failure = kUndecodableImage;
   return image;
 }

@@ -15,5 +15,8 @@ struct ImageFile {
   ImageFormat format;
 };
 
+// The failure given for a file that is read but cannot be decoded.
+inline constexpr const char* kUndecodableImage = "not an image this game can decode";
+
 // The decoded picture, or nothing with `failure` saying why (the file's fault or the decoder's).
 std::optional<DecodedImage> readImageFile(std::string_view path, ImageFormat format, std::string& failure);

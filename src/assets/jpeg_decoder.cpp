@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -28,7 +29,7 @@ void discardMessage(j_common_ptr) {}
 // Everything between setjmp and a possible longjmp lives in the caller's frame or in libjpeg's
 // own pools, so the jump skips no destructor.
 bool decodeInto(jpeg_decompress_struct& info, EscapingErrorManager& errors, std::span<const unsigned char> file,
-                DecodedImage& image) {
+                JpegRowSink& sink) {
   if (setjmp(errors.escape)) return false;
   jpeg_create_decompress(&info);
   info.mem->max_memory_to_use = kMaxLibraryMemory;
@@ -39,31 +40,59 @@ bool decodeInto(jpeg_decompress_struct& info, EscapingErrorManager& errors, std:
   jpeg_start_decompress(&info);
   if (info.output_components != 3) return false;
 
-  image.channels = 3;
-  image.width = static_cast<int>(info.output_width);
-  image.height = static_cast<int>(info.output_height);
-  const std::size_t stride = std::size_t(info.output_width) * 3;
-  image.pixels.resize(stride * info.output_height);
+  const int width = static_cast<int>(info.output_width);
+  const int height = static_cast<int>(info.output_height);
+  if (!sink.begin(width, height)) return false;
+  const std::size_t stride = std::size_t(width) * 3;
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = &image.pixels[stride * info.output_scanline];
-    jpeg_read_scanlines(&info, &row, 1);
+    const int first = static_cast<int>(info.output_scanline);
+    const std::span<unsigned char> rows = sink.rowsFrom(first);
+    const int capacity = static_cast<int>(rows.size() / stride);
+    int filled = 0;
+    while (filled < capacity && info.output_scanline < info.output_height) {
+      JSAMPROW row = &rows[stride * std::size_t(filled)];
+      filled += static_cast<int>(jpeg_read_scanlines(&info, &row, 1));
+    }
+    sink.rowsDecoded(first, filled);
   }
   jpeg_finish_decompress(&info);
   return true;
 }
 
+// Collects every row into one image.
+class WholeImageSink final : public JpegRowSink {
+ public:
+  explicit WholeImageSink(DecodedImage& image) : image_(image) {}
+  bool begin(int width, int height) override {
+    image_ = DecodedImage{3, width, height, std::vector<unsigned char>(std::size_t(width) * std::size_t(height) * 3)};
+    return true;
+  }
+  std::span<unsigned char> rowsFrom(int row) override {
+    return std::span(image_.pixels).subspan(std::size_t(row) * std::size_t(image_.width) * 3);
+  }
+  void rowsDecoded(int, int) override {}
+
+ private:
+  DecodedImage& image_;
+};
+
 }  // namespace
 
-std::optional<DecodedImage> decodeJpeg(std::span<const unsigned char> file) {
+bool decodeJpegRows(std::span<const unsigned char> file, JpegRowSink& sink) {
   EscapingErrorManager errors;
   jpeg_decompress_struct info{};
   info.err = jpeg_std_error(&errors.standard);
   errors.standard.error_exit = escapeFromLibrary;
   errors.standard.output_message = discardMessage;
 
-  DecodedImage image;
-  const bool decoded = decodeInto(info, errors, file, image);
+  const bool decoded = decodeInto(info, errors, file, sink);
   jpeg_destroy_decompress(&info);
-  if (!decoded) return std::nullopt;
+  return decoded;
+}
+
+std::optional<DecodedImage> decodeJpeg(std::span<const unsigned char> file) {
+  DecodedImage image;
+  WholeImageSink sink(image);
+  if (!decodeJpegRows(file, sink)) return std::nullopt;
   return image;
 }

@@ -6,7 +6,9 @@
 
 #include "assets/image_file.h"
 #include "assets/image_prefetch.h"
+#include "assets/jpeg_decoder.h"
 #include "core/render_state.h"
+#include "platform/data_files.h"
 #include "platform/frame_fence.h"
 #include "platform/gl_features.h"
 #include "platform/message_box.h"
@@ -42,22 +44,21 @@ DecodedImage scaledToPowersOfTwo(const DecodedImage& image) {
 namespace {
 
 // The one place where an image failure ends the program; the path is data, never a format.
+[[noreturn]] void failImage(std::string_view path, ImageFormat format, const std::string& failure) {
+  const char* kind = format == ImageFormat::Jpeg ? "JPG" : "TGA";
+  const std::string text = "Unable to load " + std::string(kind) + " File: " + std::string(path) + " (" + failure + ")";
+  platform::fatalError("Error", text.c_str());
+}
+
 DecodedImage requireImage(std::string_view path, ImageFormat format) {
   if (std::optional<DecodedImage> prefetched = takePrefetchedImage(path, format)) return std::move(*prefetched);
   std::string failure;
   std::optional<DecodedImage> image = readImageFile(path, format, failure);
-  if (!image) {
-    const char* kind = format == ImageFormat::Jpeg ? "JPG" : "TGA";
-    const std::string text =
-        "Unable to load " + std::string(kind) + " File: " + std::string(path) + " (" + failure + ")";
-    platform::fatalError("Error", text.c_str());
-  }
+  if (!image) failImage(path, format, failure);
   return std::move(*image);
 }
 
 DecodedImage requireTga(std::string_view path) { return requireImage(path, ImageFormat::Tga); }
-
-DecodedImage requireJpeg(std::string_view path) { return requireImage(path, ImageFormat::Jpeg); }
 
 // The pixels the texture keeps of an image: the image itself where the context takes any size,
 // else a copy scaled to powers of two held in `scaled`. The image at its own size is also the
@@ -90,25 +91,83 @@ void sendStoredLevel(const DecodedImage& image, LevelUpload upload) {
   glPopClientAttrib();
 }
 
-// Replaces the record's picture with the image. An image of the size and kind the texture
-// already holds is written into its storage; any other replaces the texture object. Writing in
-// place matters to a software renderer, which frees a deleted texture's storage only once no
-// earlier frame refers to it, so every sky or backdrop swapped in kept the old one alive.
-void installImage(Texture& texture, const DecodedImage& image) {
-  const bool sameKind = texture.name != 0 && texture.width == image.width && texture.height == image.height &&
-                        texture.channels == image.channels;
+// Filters and a level cap for a new texture object, set before its storage is made: only the
+// full-size level is ever made, as every filter the game samples with is without mipmaps, and
+// the cap keeps the texture complete whatever the filter; the driver then allocates that level only.
+void setSingleLevel(GLint minFilter, GLint magFilter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+}
+
+// Binds the record's texture object, ready for a picture of the given size and kind, and says
+// whether its storage is kept. A texture already holding a picture of that size and kind keeps
+// its storage, to be written in place; any other is replaced by a new object. Writing in place
+// matters to a software renderer, which frees a deleted texture's storage only once no earlier
+// frame refers to it, so every sky or backdrop swapped in kept the old one alive.
+LevelUpload prepareStorage(Texture& texture, int width, int height, int channels) {
+  const bool sameKind =
+      texture.name != 0 && texture.width == width && texture.height == height && texture.channels == channels;
   if (sameKind) {
     bindTexture(texture.name);
-    sendStoredLevel(image, LevelUpload::OverExisting);
-    return;
+    return LevelUpload::OverExisting;
   }
   releaseTexture(texture);
   glGenTextures(1, &texture.name);
   bindTexture(texture.name);
-  uploadImage(image, GL_LINEAR, GL_LINEAR);
-  texture.width = image.width;
-  texture.height = image.height;
-  texture.channels = image.channels;
+  setSingleLevel(GL_LINEAR, GL_LINEAR);
+  texture.width = width;
+  texture.height = height;
+  texture.channels = channels;
+  return LevelUpload::New;
+}
+
+// Replaces the record's picture with the image.
+void installImage(Texture& texture, const DecodedImage& image) {
+  sendStoredLevel(image, prepareStorage(texture, image.width, image.height, image.channels));
+}
+
+// Writes a JPEG into a texture a strip of rows at a time as it is decoded, so that the decoded
+// picture is never held whole beside the texture's storage (a 1024x768 picture would be 2.4 MB).
+// Only for a context that takes any size, where the texture keeps the picture as it is.
+class TextureStripSink final : public JpegRowSink {
+ public:
+  explicit TextureStripSink(Texture& texture) : texture_(texture) {}
+
+  bool begin(int width, int height) override {
+    upload_ = prepareStorage(texture_, width, height, 3);
+    if (upload_ == LevelUpload::New)
+      glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    strip_.resize(std::size_t(kStripRows) * std::size_t(width) * 3);
+    return true;
+  }
+  std::span<unsigned char> rowsFrom(int) override { return strip_; }
+  void rowsDecoded(int first, int count) override {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture_.width, count, GL_RGB, GL_UNSIGNED_BYTE, strip_.data());
+  }
+  // Writing a picture in use finishes the drawing that reads it.
+  void end() const {
+    if (upload_ == LevelUpload::OverExisting) platform::holdDriverWork();
+  }
+
+ private:
+  static constexpr int kStripRows = 32;
+  Texture& texture_;
+  LevelUpload upload_ = LevelUpload::New;
+  std::vector<unsigned char> strip_;
+};
+
+void streamJpegTexture(Texture& texture, std::string_view path) {
+  std::vector<unsigned char> file;
+  const platform::DataFileStatus read = platform::readDataFile(path, file, platform::DataKind::Image);
+  if (!read) failImage(path, ImageFormat::Jpeg, read.failure);
+  TextureStripSink sink(texture);
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool decoded = decodeJpegRows(file, sink);
+  glPopClientAttrib();
+  if (!decoded) failImage(path, ImageFormat::Jpeg, kUndecodableImage);
+  sink.end();
 }
 
 }  // namespace
@@ -119,12 +178,7 @@ std::optional<DecodedImage> loadTga(std::string_view path) {
 }
 
 void uploadImage(const DecodedImage& image, GLint minFilter, GLint magFilter) {
-  // Only the full-size level: every filter the game samples with is without mipmaps, so smaller
-  // levels would never be read. The filters and the level cap go first, so that the driver
-  // allocates that one level only; the cap keeps the texture complete whatever the filter.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+  setSingleLevel(minFilter, magFilter);
   sendStoredLevel(image, LevelUpload::New);
 }
 
@@ -140,9 +194,23 @@ ImageSize uploadTgaSized(std::string_view path) {
 
 void loadTgaTexture(Texture& texture, std::string_view path) { installImage(texture, requireTga(path)); }
 
-void loadJpegTexture(Texture& texture, std::string_view path) { installImage(texture, requireJpeg(path)); }
+void loadJpegTexture(Texture& texture, std::string_view path) {
+  // A picture the prefetch worker decoded is installed whole; so is every picture on a context
+  // that would scale it, as scaling needs the whole picture.
+  if (std::optional<DecodedImage> prefetched = takePrefetchedImage(path, ImageFormat::Jpeg)) {
+    installImage(texture, *prefetched);
+  } else if (!platform::npotTextures()) {
+    installImage(texture, requireImage(path, ImageFormat::Jpeg));
+  } else {
+    streamJpegTexture(texture, path);
+  }
+}
 
 void loadTexture(Texture& texture, const ImageFile& file) {
+  if (file.format == ImageFormat::Jpeg) {
+    loadJpegTexture(texture, file.path);
+    return;
+  }
   installImage(texture, requireImage(file.path, file.format));
 }
 

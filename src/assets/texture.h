@@ -1,6 +1,7 @@
 #pragma once
 // Textures: TGA and JPEG data files decoded and uploaded as OpenGL 2D textures; the decoded
-// pixels are freed as soon as they are uploaded. A missing, refused or undecodable image ends
+// pixels are freed as soon as they are uploaded, and a JPEG read from its file reaches its
+// texture a strip of rows at a time as it is decoded. A missing, refused or undecodable image ends
 // the program with a message naming the file and why (every listed image must be present;
 // there is no fallback art).
 #include <optional>

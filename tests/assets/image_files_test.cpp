@@ -26,8 +26,8 @@ struct Picture {
 
 // A busy picture: distinct channels everywhere, and a flat block on the left that run-length
 // encoders turn into runs crossing row ends.
-Picture busyPicture(int channels) {
-  Picture picture{37, 23, channels, {}};
+Picture busyPicture(int channels, int height = 23) {
+  Picture picture{37, height, channels, {}};
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const bool flat = x < 12;
@@ -169,6 +169,15 @@ struct JpegCase {
   JpegFrame frame;
 };
 
+// The texture's level 0 as packed RGB rows.
+Bytes rgbTexels(const Texture& texture) {
+  Bytes texels(std::size_t(texture.width) * std::size_t(texture.height) * 3);
+  bindTexture(texture.name);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+  return texels;
+}
+
 class ConvertedJpeg : public testing::TestWithParam<JpegCase> {};
 
 TEST_P(ConvertedJpeg, DecodesToTheSourcePictureAsRgb) {
@@ -193,11 +202,7 @@ TEST_P(ConvertedJpeg, DecodesToTheSourcePictureAsRgb) {
   loadJpegTexture(texture, "Pics/picture.jpg");
   EXPECT_EQ(texture.width, source.width);
   EXPECT_EQ(texture.height, source.height);
-  Bytes texels(image->pixels.size());
-  bindTexture(texture.name);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
-  EXPECT_EQ(texels, image->pixels);
+  EXPECT_EQ(rgbTexels(texture), image->pixels);
   releaseTexture(texture);
 }
 
@@ -207,6 +212,37 @@ INSTANTIATE_TEST_SUITE_P(
                     JpegCase{"grey", true, "-colorspace Gray -quality 100", {1, false}},
                     JpegCase{"progressive", false, "-interlace JPEG -quality 100 -sampling-factor 1x1", {3, true}}),
     [](const testing::TestParamInfo<JpegCase>& test) { return std::string(test.param.name); });
+
+// A loaded JPEG reaches its texture a few rows at a time: a picture of several strips with a
+// short last one and rows of an odd length arrives row for row; a picture of the same size is
+// written into the texture it replaces, one of another size gets a texture of its own.
+TEST(JpegTexture, ArrivesRowForRowAndKeepsTheTextureOfAPictureOfTheSameSize) {
+  const std::string dir = asset_fixtures::freshDataDirectory("jpeg_strips");
+  const Picture tall = busyPicture(3, 71);
+  const Bytes first = convertPicture(dir, tall, "-quality 90", "first.jpg");
+  const Bytes negative = convertPicture(dir, tall, "-negate -quality 90", "negative.jpg");
+  const Bytes small = convertPicture(dir, smoothPicture(false), "-quality 90", "small.jpg");
+  platform::setDataDirectory(dir);
+  const struct {
+    const char* path;
+    const Bytes& file;
+    bool sameTexture;
+  } loads[] = {
+      {"Pics/first.jpg", first, false}, {"Pics/negative.jpg", negative, true}, {"Pics/small.jpg", small, false}};
+
+  Texture texture;
+  for (const auto& load : loads) {
+    const GLuint before = texture.name;
+    loadJpegTexture(texture, load.path);
+    const auto image = decodeJpeg(load.file);
+    ASSERT_TRUE(image) << load.path;
+    EXPECT_EQ(texture.name == before, load.sameTexture) << load.path;
+    EXPECT_EQ(texture.width, image->width) << load.path;
+    EXPECT_EQ(texture.height, image->height) << load.path;
+    EXPECT_EQ(rgbTexels(texture), image->pixels) << load.path;
+  }
+  releaseTexture(texture);
+}
 
 TEST(JpegDecoder, RejectsDamagedDataWithoutEndingTheProgram) {
   const Picture source = smoothPicture(false);
