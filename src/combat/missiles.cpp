@@ -237,7 +237,7 @@ constexpr int kMissileMaterials[] = {0, 7, 10, 13, 17};
 }  // namespace
 
 void drawMissiles(const Missile* missiles, int count) {
-  static ModelBatch batch;
+  ModelBatch& batch = sharedModelBatch();
   if (count == 0) return;
   setRenderState(culledMissileState());
   for (int material : kMissileMaterials) {

@@ -66,7 +66,7 @@ void beginRockPass() {
 }
 
 void drawRocks(const Rock* rocks, int count) {
-  static ModelBatch batch;
+  ModelBatch& batch = sharedModelBatch();
   for (int i = 0; i < count; ++i) {
     const Rock& rock = rocks[i];
     ModelTransform transform;

@@ -201,7 +201,7 @@ void drawShip(const Ship& ship) {
 }
 
 void drawShips(const Ship* ships, int count) {
-  static ModelBatch batch;
+  ModelBatch& batch = sharedModelBatch();
   for (int shipClass = 0; shipClass < kClassCount - 1; ++shipClass) {
     bool skinBound = false;
     for (int i = 0; i < count; ++i) {

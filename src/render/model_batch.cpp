@@ -128,6 +128,11 @@ GLenum outwardWinding(const Md2Mesh& mesh) {
   return volume >= 0 ? GL_CCW : GL_CW;
 }
 
+ModelBatch& sharedModelBatch() {
+  static ModelBatch batch;
+  return batch;
+}
+
 void drawModelBatch(ModelBatch& batch) {
   if (batch.empty()) return;
   glInterleavedArrays(GL_T2F_N3F_V3F, 0, batch.data());

@@ -42,6 +42,10 @@ void addMesh(ModelBatch& batch, const Md2Mesh& mesh, const ModelTransform& trans
 // volume they enclose; a closed model drawn without its back faces must name it front.
 GLenum outwardWinding(const Md2Mesh& mesh);
 
+// The batch every model pass (ships, missiles, rocks) fills and draws empty in turn, so that
+// one buffer of a part's size serves them all.
+ModelBatch& sharedModelBatch();
+
 // Draws the batch as triangles with the bound texture, material and render state and empties
 // it; nothing for an empty batch. A frame that has drawn many models this way waits at times
 // for the driver to catch up (paceDriverWork).
