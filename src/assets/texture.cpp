@@ -8,7 +8,6 @@
 #include "assets/image_prefetch.h"
 #include "assets/jpeg_decoder.h"
 #include "core/render_state.h"
-#include "platform/data_files.h"
 #include "platform/frame_fence.h"
 #include "platform/gl_features.h"
 #include "platform/message_box.h"
@@ -159,8 +158,8 @@ class TextureStripSink final : public JpegRowSink {
 
 void streamJpegTexture(Texture& texture, std::string_view path) {
   std::vector<unsigned char> file;
-  const platform::DataFileStatus read = platform::readDataFile(path, file, platform::DataKind::Image);
-  if (!read) failImage(path, ImageFormat::Jpeg, read.failure);
+  std::string failure;
+  if (!readImageBytes(path, file, failure)) failImage(path, ImageFormat::Jpeg, failure);
   TextureStripSink sink(texture);
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
