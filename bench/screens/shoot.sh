@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the review screenshots of a build at 1024x768, headless: the title menu, a briefing, and
 # the first seconds of play (fire held, the pointer circling the ship as in the campaign matrix)
-# on rows that stress the renderer, plus the stress timedemo. Used to show that a rendering
+# on rows that stress the renderer, the briefing of a retry after the player's death, a frame of
+# the fade-out at a mission's end and one of play at another size, plus the stress timedemo. Used to show that a rendering
 # change leaves the picture as it was: shoot before and after, then compare.sh.
 #
 #   bench/screens/shoot.sh BUILD_DIR OUT_DIR
@@ -24,7 +25,7 @@ awk 'BEGIN {
 shoot() {
   local name=$1 frame=$2
   shift 2
-  SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "$game" --headless --size 1024x768 --data "$data" --fixed-step 50 \
+  SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "$game" --headless --size "${SHOT_SIZE:-1024x768}" --data "$data" --fixed-step 50 \
     --frames $((frame + 1)) --screenshot "$frame:$out/$name.png" "$@" >/dev/null 2>&1
 }
 
@@ -34,5 +35,8 @@ for row in earth:1:medium vudariian:6:medium blackfaith:13:medium lords:3:medium
   shoot "${row//:/-}" 150 --mission "$row" --script "$script"
 done
 shoot survival-lords-hard 150 --survival lords:hard --script "$script"
+shoot lords-3-retry-briefing 300 --mission lords:3:medium --script "$script"
+shoot lords-3-fade-out 50 --mission lords:3:medium --script "$script"
+SHOT_SIZE=1280x960 shoot blackfaith-1-1280x960 200 --mission blackfaith:1:medium --script "$script"
 shoot stress 100 --timedemo stress
 ls "$out"

@@ -1,7 +1,6 @@
 #include "app/gameplay_frame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/level_loading.h"
 #include "assets/font.h"
@@ -40,21 +39,17 @@
 #include "missions/mission_table.h"
 #include "missions/objectives.h"
 #include "missions/supply_items.h"
-#include "platform/display.h"
 #include "platform/gl.h"
 #include "render/backdrop.h"
 #include "render/frustum.h"
 #include "render/particles.h"
-#include "render/primitives.h"
 #include "render/shared_art.h"
+#include "render/sky.h"
 #include "render/star_field.h"
 
 namespace {
 
-constexpr RenderState kSkyState{.texturing = true};
-
 constexpr float kCameraHeight = 80.0f;
-constexpr float kSkyTravel = 4000.0f;  // camera travel per sky texture width
 
 void clearEmission() {
   const GLfloat black[4] = {0, 0, 0, 1};
@@ -114,39 +109,6 @@ void placeCamera() {
   const Vec3& eye = gPlay.cameraEye;
   const Vec3& at = gPlay.cameraTarget;
   gluLookAt(eye.x, eye.y, eye.z, at.x, at.y, at.z, 0, 1, 0);
-}
-
-// At one texel per pixel (the 4:3 area exactly 1024x768) the sky is laid at a whole-texel
-// offset and sampled nearest: texel centres fall on pixel centres, so it looks the same as
-// filtering while llvmpipe fills it markedly faster. Other sizes scale the sky and filter it.
-// Either way the texture is modulated by the faded colour, so the sky dims with the picture.
-bool skyAtTexelPerPixel() {
-  const platform::PixelRect view = platform::gameViewport();
-  return view.width == 1024 && view.height == 768 && gArt.sky.width == 1024 && gArt.sky.height == 1024;
-}
-
-void setSkyFilter(GLint filter) {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-}
-
-// The sky scrolls one texture width per 4000 units of camera travel.
-void drawSky() {
-  enterOverlay();
-  setRenderState(kSkyState);
-  bindTexture(gArt.sky.name);
-  setColor(1, 1, 1, 1);
-  float u = gPlay.cameraEye.x / kSkyTravel;
-  float v = gPlay.cameraEye.y / kSkyTravel;
-  const bool exact = skyAtTexelPerPixel();
-  if (exact) {
-    u = std::floor(u * 1024.0f) / 1024.0f;
-    v = std::floor(v * 1024.0f) / 1024.0f;
-  }
-  if (exact) setSkyFilter(GL_NEAREST);
-  drawRectUV(0, 0, 1024, 768, u, u + 1, v, v + 0.75f);
-  if (exact) setSkyFilter(GL_LINEAR);
-  leaveOverlay();
 }
 
 float spun(float angle, double rate, double step) {
@@ -225,7 +187,7 @@ bool beginFrame() {
 void aimCamera() {
   ScopedTimer draw(gFrameTiming.frameDrawUs);
   placeCamera();
-  if (!briefingCoversScreen()) drawSky();
+  if (!briefingCoversScreen()) drawSky(gPlay.cameraEye);
   rebuildFrustum(gFrustum);
 }
 
@@ -293,6 +255,7 @@ void holdWorld() {
 // three times over.
 void drawWorld() {
   ScopedTimer draw(gFrameTiming.frameDrawUs);
+  copyPendingSky();  // the sky goes first; left until now, its copy waited while the world ran
   if (briefingCoversScreen()) {
     scrollStarField(gStarField, gPlay.cameraEye);
     advanceBackdropSpin(gBackdropBody, BackdropScene::Play, gFrameClock.frameStep);
@@ -319,10 +282,21 @@ void drawHud() {
   leaveOverlay();
 }
 
+// Under a briefing that covers the screen the HUD runs as always (its clocks and checks), but an
+// empty scissor keeps its drawing off the picture: the briefing's background would paint over it,
+// and a software renderer would fill it all the same.
+void drawHudBeneathBriefing() {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  drawHud();
+  glDisable(GL_SCISSOR_TEST);
+}
+
 // The HUD, the end-of-mission messages, the Survival clock and the briefing.
 void drawOverlay() {
   ScopedTimer draw(gFrameTiming.frameDrawUs);
-  drawHud();
+  if (briefingCoversScreen()) drawHudBeneathBriefing();
+  else drawHud();
   enterOverlay();
   drawMessages();
   drawSurvivalClock();

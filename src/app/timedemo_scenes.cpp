@@ -49,7 +49,7 @@ void resetMission(Race race) {
 
 void startMission(Race race) {
   resetMission(race);
-  loadJpegTexture(gArt.sky, "Pics/B3.jpg");
+  loadSky(3);
   loadTgaTexture(gArt.emission, "Pics/emission.tga");
   gBackdropBody.position = Vec3(30, 25, -150);
   gBackdropBody.scale = 12;

@@ -104,9 +104,11 @@ void setSingleLevel(GLint minFilter, GLint magFilter) {
 // its storage, to be written in place; any other is replaced by a new object. Writing in place
 // matters to a software renderer, which frees a deleted texture's storage only once no earlier
 // frame refers to it, so every sky or backdrop swapped in kept the old one alive.
-LevelUpload prepareStorage(Texture& texture, int width, int height, int channels) {
-  const bool sameKind =
-      texture.name != 0 && texture.width == width && texture.height == height && texture.channels == channels;
+LevelUpload prepareStorage(Texture& texture, int width, int height, int channels,
+                           TextureRows rows = TextureRows::AsDecoded) {
+  const bool reversed = rows == TextureRows::ForCopy;
+  const bool sameKind = texture.name != 0 && texture.width == width && texture.height == height &&
+                        texture.channels == channels && texture.rowsReversed == reversed;
   if (sameKind) {
     bindTexture(texture.name);
     return LevelUpload::OverExisting;
@@ -118,6 +120,7 @@ LevelUpload prepareStorage(Texture& texture, int width, int height, int channels
   texture.width = width;
   texture.height = height;
   texture.channels = channels;
+  texture.rowsReversed = reversed;
   return LevelUpload::New;
 }
 
@@ -131,18 +134,24 @@ void installImage(Texture& texture, const DecodedImage& image) {
 // Only for a context that takes any size, where the texture keeps the picture as it is.
 class TextureStripSink final : public JpegRowSink {
  public:
-  explicit TextureStripSink(Texture& texture) : texture_(texture) {}
+  TextureStripSink(Texture& texture, TextureRows rows) : texture_(texture), rows_(rows) {}
 
   bool begin(int width, int height) override {
-    upload_ = prepareStorage(texture_, width, height, 3);
-    if (upload_ == LevelUpload::New)
-      glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    upload_ = prepareStorage(texture_, width, height, 3, rows_);
+    if (upload_ == LevelUpload::New) allocate(width, height);
     strip_.resize(std::size_t(kStripRows) * std::size_t(width) * 3);
+    if (rows_ == TextureRows::ForCopy) reversed_.resize(std::size_t(kStripRows) * std::size_t(width) * 4);
     return true;
   }
   std::span<unsigned char> rowsFrom(int) override { return strip_; }
   void rowsDecoded(int first, int count) override {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture_.width, count, GL_RGB, GL_UNSIGNED_BYTE, strip_.data());
+    if (rows_ == TextureRows::AsDecoded) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture_.width, count, GL_RGB, GL_UNSIGNED_BYTE, strip_.data());
+      return;
+    }
+    reverseStrip(count);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture_.height - first - count, texture_.width, count, GL_BGRA,
+                    GL_UNSIGNED_BYTE, reversed_.data());
   }
   // Writing a picture in use finishes the drawing that reads it.
   void end() const {
@@ -151,16 +160,41 @@ class TextureStripSink final : public JpegRowSink {
 
  private:
   static constexpr int kStripRows = 32;
+
+  // Kept for copying, an unsized format lets the driver hold the texels as they are sent (BGRA).
+  void allocate(int width, int height) const {
+    if (rows_ == TextureRows::ForCopy)
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    else glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+  }
+
+  // The strip's rows, last first, as opaque BGRA.
+  void reverseStrip(int count) {
+    const std::size_t width = std::size_t(texture_.width);
+    for (std::size_t row = 0; row < std::size_t(count); ++row) {
+      const unsigned char* in = &strip_[row * width * 3];
+      unsigned char* out = &reversed_[(std::size_t(count) - 1 - row) * width * 4];
+      for (std::size_t x = 0; x < width; ++x, in += 3, out += 4) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+        out[3] = 255;
+      }
+    }
+  }
+
   Texture& texture_;
+  TextureRows rows_;
   LevelUpload upload_ = LevelUpload::New;
   std::vector<unsigned char> strip_;
+  std::vector<unsigned char> reversed_;
 };
 
-void streamJpegTexture(Texture& texture, std::string_view path) {
+void streamJpegTexture(Texture& texture, std::string_view path, TextureRows rows) {
   std::vector<unsigned char> file;
   std::string failure;
   if (!readImageBytes(path, file, failure)) failImage(path, ImageFormat::Jpeg, failure);
-  TextureStripSink sink(texture);
+  TextureStripSink sink(texture, rows);
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool decoded = decodeJpegRows(file, sink);
@@ -193,7 +227,7 @@ ImageSize uploadTgaSized(std::string_view path) {
 
 void loadTgaTexture(Texture& texture, std::string_view path) { installImage(texture, requireTga(path)); }
 
-void loadJpegTexture(Texture& texture, std::string_view path) {
+void loadJpegTexture(Texture& texture, std::string_view path, TextureRows rows) {
   // A picture the prefetch worker decoded is installed whole; so is every picture on a context
   // that would scale it, as scaling needs the whole picture.
   if (std::optional<DecodedImage> prefetched = takePrefetchedImage(path, ImageFormat::Jpeg)) {
@@ -201,7 +235,7 @@ void loadJpegTexture(Texture& texture, std::string_view path) {
   } else if (!platform::npotTextures()) {
     installImage(texture, requireImage(path, ImageFormat::Jpeg));
   } else {
-    streamJpegTexture(texture, path);
+    streamJpegTexture(texture, path, rows);
   }
 }
 

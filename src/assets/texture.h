@@ -17,7 +17,16 @@ struct Texture {
   int width = 0;
   int height = 0;
   int channels = 0;  // 3 or 4 once an image is installed
+  // Kept for copying (TextureRows::ForCopy): rows last first, so a picture drawn from it reads v
+  // from the other end.
+  bool rowsReversed = false;
 };
+
+// How a JPEG's rows are kept: as decoded (its first row at t = 0), or for copying into the window
+// (platform/texel_copy): last row first, as BGRA, the window's own kind of texel. Only a picture
+// streamed from its file (a context that takes any size) can be kept for copying; any other is
+// kept as decoded, and the record says which.
+enum class TextureRows { AsDecoded, ForCopy };
 
 struct ImageSize {
   int width = 0;
@@ -36,8 +45,8 @@ ImageSize uploadTgaSized(std::string_view path);
 // image uploaded with linear filtering and its size recorded.
 void loadTgaTexture(Texture& texture, std::string_view path);
 
-// The same for a JPEG, always uploaded as RGB.
-void loadJpegTexture(Texture& texture, std::string_view path);
+// The same for a JPEG, kept as RGB or for copying.
+void loadJpegTexture(Texture& texture, std::string_view path, TextureRows rows = TextureRows::AsDecoded);
 
 // The TGA or JPEG sequence, as the file's format says.
 void loadTexture(Texture& texture, const ImageFile& file);

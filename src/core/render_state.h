@@ -26,6 +26,8 @@ inline constexpr RenderState kStartUpState{
 // Flat shapes and pictures over the scene: alpha-blended, no depth work.
 inline constexpr RenderState kBlendedShapeState{.blending = true};
 inline constexpr RenderState kBlendedPictureState{.blending = true, .texturing = true};
+// Opaque pictures that replace what lies beneath them (the sky, the briefing's background).
+inline constexpr RenderState kOpaquePictureState{.texturing = true};
 // Additive sprites over the scene, and glows that are hidden behind nearer geometry.
 inline constexpr RenderState kAdditivePictureState{.blending = true, .texturing = true, .blendDst = GL_ONE};
 inline constexpr RenderState kDepthTestedGlowState{

@@ -48,13 +48,19 @@ struct SideColour {
 constexpr SideColour kSideColours[RaceCount] = {{0.3f, 0.3f, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
 
 // The briefing is drawn at full brightness over the mission, which stays dimmed behind it. Without
-// its picture (never loaded) the mission shows through instead of a blank white screen.
+// its picture (never loaded) the mission shows through instead of a blank white screen. A picture
+// without alpha (a JPEG) hides everything beneath it, so it is drawn without blending, and where
+// it lands at one texel per pixel it is sampled nearest: the same picture, filled far faster.
 void drawBackground() {
-  if (gBriefingBackground.name == 0) return;
-  setRenderState(kBlendedPictureState);
+  const Texture& picture = gBriefingBackground;
+  if (picture.name == 0) return;
+  const bool opaque = picture.channels == 3;
+  setRenderState(opaque ? kOpaquePictureState : kBlendedPictureState);
   setColorUnfaded(1, 1, 1, 1);
-  bindTexture(gBriefingBackground.name);
-  drawRect(0, 0, 1024, 768);
+  bindTexture(picture.name);
+  if (overlayAtPixelScale() && picture.width == 1024 && picture.height == 768)
+    drawRectUVTexelPerPixel(0, 0, 1024, 768, 0, 1, 0, 1);
+  else drawRect(0, 0, 1024, 768);
 }
 
 void drawMissionText(const FontSet& fonts, int column) {

@@ -10,6 +10,7 @@
 #include "platform/gl.h"
 #include "platform/message_box.h"
 #include "platform/sdl_window.h"
+#include "platform/texel_copy.h"
 
 namespace platform {
 namespace {
@@ -141,8 +142,11 @@ DisplayResult openDisplay(const DisplayConfig& config) {
 
 void closeDisplay() {
   setMessageBoxesEnabled(false);
-  if (gContext) releaseFrameFence();
-  if (gContext) SDL_GL_DeleteContext(gContext);
+  if (gContext) {
+    releaseFrameFence();
+    releaseTexelCopy();
+    SDL_GL_DeleteContext(gContext);
+  }
   gContext = nullptr;
   if (gWindow) SDL_DestroyWindow(gWindow);
   gWindow = nullptr;

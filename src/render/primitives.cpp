@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/display.h"
 #include "platform/gl.h"
 
 namespace {
@@ -54,6 +55,26 @@ void drawRectUV(float x, float y, float w, float h, float uLeft, float uRight, f
   vertex(uRight, vTop, x + w, y + h, 0.0f);
   vertex(uRight, vBottom, x + w, y, 0.0f);
   glEnd();
+}
+
+bool overlayAtPixelScale() {
+  const platform::PixelRect view = platform::gameViewport();
+  return view.width == 1024 && view.height == 768;
+}
+
+namespace {
+
+void setFilter(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+}  // namespace
+
+void drawRectUVTexelPerPixel(float x, float y, float w, float h, float uLeft, float uRight, float vBottom, float vTop) {
+  setFilter(GL_NEAREST);
+  drawRectUV(x, y, w, h, uLeft, uRight, vBottom, vTop);
+  setFilter(GL_LINEAR);
 }
 
 void drawCentredRect(float x, float y, float z, float hw, float hh) {

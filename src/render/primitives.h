@@ -6,6 +6,12 @@
 // bottom-right with texture coordinates (0,0), (0,1), (1,1), (1,0).
 void drawRect(float x, float y, float w, float h);
 void drawRectUV(float x, float y, float w, float h, float uLeft, float uRight, float vBottom, float vTop);
+// Whether overlay units are screen pixels: the game's view is exactly 1024x768.
+bool overlayAtPixelScale();
+// drawRectUV for a picture laid at one texel per pixel with its texel centres on pixel centres
+// (at pixel scale, a whole-texel offset): sampled nearest, which gives the same picture as
+// filtering and is much cheaper on a software renderer. The bound texture filters linearly after.
+void drawRectUVTexelPerPixel(float x, float y, float w, float h, float uLeft, float uRight, float vBottom, float vTop);
 // Centred on (x, y) at depth z with half-width hw and half-height hh.
 void drawCentredRect(float x, float y, float z, float hw, float hh);
 // The billboard of particles and icons: a quad of half-size s around the origin.

@@ -289,7 +289,7 @@ void releaseSharedArt() {
 void loadSky(int n) {
   char path[32];
   std::snprintf(path, sizeof path, "Pics/B%d.jpg", n);
-  loadJpegTexture(gArt.sky, path);
+  loadJpegTexture(gArt.sky, path, TextureRows::ForCopy);  // the play scene copies it where it can
 }
 
 ParticleArt sharedParticleArt() {

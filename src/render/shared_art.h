@@ -74,7 +74,7 @@ void loadSideOverlays(int race);
 
 // Models' meshes, display lists and textures (exit teardown).
 void releaseSharedArt();
-// Replaces the sky texture with "Pics/B<n>.jpg".
+// Replaces the sky texture with "Pics/B<n>.jpg", kept for copying where the context allows it.
 void loadSky(int n);
 
 // The sprites and font the particle drawer uses, from the shared art.

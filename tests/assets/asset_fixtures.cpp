@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/display.h"
 #include "platform/gl.h"
+#include "support/gl_environment.h"
 
 namespace asset_fixtures {
 namespace {
@@ -25,12 +25,7 @@ class HeadlessDisplay : public testing::Environment {
     // The driver's generated vertex code registers unwind tables, which deadlocks the
     // sanitiser's slow unwinder; the interpreted vertex path gives the same feedback.
     setenv("DRAW_USE_LLVM", "0", 0);
-    platform::DisplayConfig config;
-    config.headless = true;
-    config.width = kViewSize;
-    config.height = kViewSize;
-    const platform::DisplayResult result = platform::openDisplay(config);
-    ASSERT_EQ(result.failure, platform::DisplayFailure::None) << result.detail;
+    openHeadlessDisplay(kViewSize, kViewSize);
   }
 };
 

@@ -213,9 +213,19 @@ INSTANTIATE_TEST_SUITE_P(
                     JpegCase{"progressive", false, "-interlace JPEG -quality 100 -sampling-factor 1x1", {3, true}}),
     [](const testing::TestParamInfo<JpegCase>& test) { return std::string(test.param.name); });
 
+// The rows of a decoded picture, last first.
+Bytes reversedRows(const DecodedImage& image) {
+  const std::size_t stride = std::size_t(image.width) * std::size_t(image.channels);
+  Bytes rows(image.pixels.size());
+  for (std::size_t row = 0; row < std::size_t(image.height); ++row)
+    std::copy_n(&image.pixels[row * stride], stride, &rows[(std::size_t(image.height) - 1 - row) * stride]);
+  return rows;
+}
+
 // A loaded JPEG reaches its texture a few rows at a time: a picture of several strips with a
-// short last one and rows of an odd length arrives row for row; a picture of the same size is
-// written into the texture it replaces, one of another size gets a texture of its own.
+// short last one and rows of an odd length arrives row for row (last row first where it is kept
+// for copying); a picture of the same size and keeping is written into the texture it replaces,
+// one of another size or keeping gets a texture of its own.
 TEST(JpegTexture, ArrivesRowForRowAndKeepsTheTextureOfAPictureOfTheSameSize) {
   const std::string dir = asset_fixtures::freshDataDirectory("jpeg_strips");
   const Picture tall = busyPicture(3, 71);
@@ -226,20 +236,27 @@ TEST(JpegTexture, ArrivesRowForRowAndKeepsTheTextureOfAPictureOfTheSameSize) {
   const struct {
     const char* path;
     const Bytes& file;
+    TextureRows rows;
     bool sameTexture;
-  } loads[] = {
-      {"Pics/first.jpg", first, false}, {"Pics/negative.jpg", negative, true}, {"Pics/small.jpg", small, false}};
+  } loads[] = {{"Pics/first.jpg", first, TextureRows::AsDecoded, false},
+               {"Pics/negative.jpg", negative, TextureRows::AsDecoded, true},
+               {"Pics/small.jpg", small, TextureRows::AsDecoded, false},
+               {"Pics/first.jpg", first, TextureRows::ForCopy, false},
+               {"Pics/negative.jpg", negative, TextureRows::ForCopy, true},
+               {"Pics/negative.jpg", negative, TextureRows::AsDecoded, false}};
 
   Texture texture;
   for (const auto& load : loads) {
     const GLuint before = texture.name;
-    loadJpegTexture(texture, load.path);
+    loadJpegTexture(texture, load.path, load.rows);
     const auto image = decodeJpeg(load.file);
     ASSERT_TRUE(image) << load.path;
+    const bool forCopy = load.rows == TextureRows::ForCopy;
     EXPECT_EQ(texture.name == before, load.sameTexture) << load.path;
     EXPECT_EQ(texture.width, image->width) << load.path;
     EXPECT_EQ(texture.height, image->height) << load.path;
-    EXPECT_EQ(rgbTexels(texture), image->pixels) << load.path;
+    EXPECT_EQ(texture.rowsReversed, forCopy) << load.path;
+    EXPECT_EQ(rgbTexels(texture), forCopy ? reversedRows(*image) : image->pixels) << load.path;
   }
   releaseTexture(texture);
 }

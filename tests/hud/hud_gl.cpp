@@ -154,13 +154,7 @@ void HudGlTest::SetUpTestSuite() {
   // Mesa's generated vertex code registers unwind tables, which deadlocks the sanitiser's slow
   // unwinder; the interpreted path draws the same. It must be set before the driver loads.
   setenv("DRAW_USE_LLVM", "0", 0);
-  if (platform::displayOpen()) return;
-  platform::DisplayConfig config;
-  config.headless = true;
-  config.width = kShotWidth;
-  config.height = kShotHeight;
-  const platform::DisplayResult result = platform::openDisplay(config);
-  ASSERT_EQ(result.failure, platform::DisplayFailure::None) << result.detail;
+  openHeadlessDisplay(kShotWidth, kShotHeight);
 }
 
 void HudGlTest::SetUp() {
