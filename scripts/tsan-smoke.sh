@@ -13,6 +13,7 @@
 # llvmpipe draws on the main thread (LP_NUM_THREADS=0): its rasteriser threads race on their own
 # frame fences inside Mesa, which the game cannot reach, so with them every run would report that
 # race. Without them the only threads are the game's and the mixer's, and no suppression is needed.
+# Mesa's shader cache is off, so the runs write nothing outside their scratch directory.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -60,7 +61,7 @@ for mission in "${missions[@]}"; do
   status=0
   env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$mix" LP_NUM_THREADS=0 \
     TSAN_OPTIONS="halt_on_error=0:exitcode=66:second_deadlock_stack=1" \
-    XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config" \
+    XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config" MESA_SHADER_CACHE_DISABLE=true \
     "$build/void-sentry" --headless --size 256x192 --data "$data" --mission "$mission" --fixed-step 50 \
     --frames "$frames" --script "$work/script.txt" --report "$work/$name.json" >"$output" 2>&1 || status=$?
   reports=$(grep -c 'WARNING: ThreadSanitizer' "$output" || true)
