@@ -10,7 +10,7 @@
 # named after it (for example earth:3:easy, lords:survival:hard) replace the whole matrix.
 # One line per run: side, level, difficulty, exit status, complete/failed, levelIndex after,
 # wall seconds, level-load and median frame milliseconds ("-" when the report has none), peak
-# resident memory of the run in megabytes, sanitizer findings.
+# resident memory of the run in megabytes (MiB, to a tenth), sanitizer findings.
 # The blank timedemo (a cleared frame) runs before and after the matrix, and its median frame is
 # printed beside the figures: frame times compare between runs only when it is low (under 0.5 ms
 # on a quiet machine). Ends with a summary; the exit status is 1 when any run crashed (non-zero exit status, a
@@ -112,7 +112,7 @@ peak_mb() {
 import resource, subprocess, sys
 status = subprocess.call(sys.argv[2:])
 with open(sys.argv[1], "w") as out:
-    print("%.0f" % (resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024), file=out)
+    print("%.1f" % (resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024), file=out)
 sys.exit(status if status >= 0 else 128 - status)
 EOF
 }
