@@ -10,6 +10,7 @@
 #include "core/frame_clock.h"
 #include "core/gameplay_state.h"
 #include "core/render_state.h"
+#include "platform/frame_fence.h"
 #include "render/frustum.h"
 #include "render/materials.h"
 #include "render/model_batch.h"
@@ -93,12 +94,17 @@ void drawBoss(const Ship& ship) {
   setMaterial(kShipMaterial, GL_FRONT);
 }
 
+// The vertices of a bubble's sphere (gBubbleList): ten stacks, each a strip of eleven pairs.
+constexpr std::size_t kBubbleVertices = 10 * 2 * 11;
+
 void drawBubble(const Bubble& bubble, float alpha, float spin) {
   setColor(bubble.red, bubble.green, bubble.blue, alpha);
   scale(bubble.scale, bubble.scale, bubble.scale);
   rotate(spin, 1, 1, 1);
   bindTexture(gArt.shield.name);
   glCallList(gBubbleList);
+  // Counted with the models: a fleet whose shields all flash at once is hundreds of spheres.
+  platform::paceDriverWork(kBubbleVertices, kModelPartVertices);
 }
 
 void fadeBubble(Ship& ship, double step) {

@@ -4,7 +4,9 @@
 // not depend on the order in which those billboards reach the screen (saturated sums commute).
 // They are therefore collected per texture and sent as one vertex array each; a text, drawn with
 // normal blending, depends on what lies beneath it, so the collected billboards are flushed
-// before each text and the texts keep their place in the slot order.
+// before each text and the texts keep their place in the slot order. A crowded pool is also
+// flushed whenever a model part's worth of vertices has been collected, and paced as the models
+// are, so that a software rasterizer never holds thousands of billboards binned at once.
 #include <cmath>
 #include <numbers>
 
@@ -12,7 +14,9 @@
 #include "assets/text.h"
 #include "core/colour.h"
 #include "core/render_state.h"
+#include "platform/frame_fence.h"
 #include "render/frustum.h"
+#include "render/model_batch.h"
 #include "render/particles.h"
 #include "render/vertex_batch.h"
 
@@ -53,6 +57,9 @@ GLuint textureOf(Sprite sprite, const ParticleArt& art) {
   return names[sprite];
 }
 
+// Vertices collected in all the batches since the last flush.
+std::size_t gCollected = 0;
+
 void flush(const ParticleArt& art) {
   for (int s = 0; s < SpriteCount; ++s) {
     VertexBatch& quads = gBatches.quads[s];
@@ -65,6 +72,8 @@ void flush(const ParticleArt& art) {
     quads.clear();
     triangles.clear();
   }
+  platform::paceDriverWork(gCollected, kModelPartVertices);
+  gCollected = 0;
 }
 
 // Step units between two trail particles, 0 for types without a trail.
@@ -158,9 +167,10 @@ void addCentredSquare(VertexBatch& batch, const Particle& p, float h, const Batc
   addRect(batch, p.position.x - h, p.position.y - h, p.position.x + h, p.position.y + h, p.position.z, colour);
 }
 
-void collect(const Particle& p) {
+void collect(const Particle& p, const ParticleArt& art) {
   const Sprite sprite = spriteOf(p.type);
   VertexBatch& quads = gBatches.quads[sprite];
+  const std::size_t before = quads.size() + gBatches.triangles[sprite].size();
   switch (p.type) {
     case RotatedShot: addTurnedSquare(quads, p, p.size / 2.0f, fadedColour(p, 1.0f)); break;
     case WedgeShot: addWedge(gBatches.triangles[sprite], p, fadedColour(p, 1.0f)); break;
@@ -170,6 +180,8 @@ void collect(const Particle& p) {
       break;
     default: addCentredSquare(quads, p, p.size / 2.0f, fadedColour(p, p.fade != 0 ? p.alpha : p.alpha0)); break;
   }
+  gCollected += quads.size() + gBatches.triangles[sprite].size() - before;
+  if (gCollected >= kModelPartVertices) flush(art);
 }
 
 void drawText(const Particle& p, const ParticleArt& art) {
@@ -209,7 +221,7 @@ void drawParticles(const ParticleSystem& system, const ParticleArt& art, int upT
     if (isText(p.type)) {
       drawText(p, art);
     } else {
-      collect(p);
+      collect(p, art);
     }
   }
   flush(art);
