@@ -1,4 +1,9 @@
-# Every outside library, found once and exposed as a target named vs::<name>.
+# Every outside library, found once and exposed as a target named vs::<name>. A Windows cross
+# build finds the static libraries that scripts/build-windows.sh made instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/dependencies_windows.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
@@ -22,6 +27,15 @@ add_library(vs::jpeg INTERFACE IMPORTED)
 target_link_libraries(vs::jpeg INTERFACE JPEG::JPEG)
 add_library(vs::png INTERFACE IMPORTED)
 target_link_libraries(vs::png INTERFACE PNG::PNG)
+add_library(vs::vorbisfile INTERFACE IMPORTED)
+target_link_libraries(vs::vorbisfile INTERFACE PkgConfig::VORBISFILE)
+# The unpacker loads SDL and SDL_ttf at run time: it needs their headers only.
+add_library(vs::sdl2_headers INTERFACE IMPORTED)
+foreach(sdl_target PkgConfig::SDL2 PkgConfig::SDL2_TTF)
+  target_include_directories(vs::sdl2_headers SYSTEM INTERFACE
+                             $<TARGET_PROPERTY:${sdl_target},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_options(vs::sdl2_headers INTERFACE $<TARGET_PROPERTY:${sdl_target},INTERFACE_COMPILE_OPTIONS>)
+endforeach()
 
 if(VS_TESTS)
   find_package(GTest REQUIRED)

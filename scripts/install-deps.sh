@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the game, its tools and its tests need.
+# Installs every Debian 12 package the game, its tools and its tests need; `install-deps.sh
+# windows` adds what the Windows cross build and its tests under Wine need.
 # Safe to run again: packages already present are skipped by apt.
 set -euo pipefail
 
@@ -19,7 +20,16 @@ PACKAGES=(
   # packaging and its checks: .deb tools, desktop entry and metadata validators, man page,
   # and a small window manager for the full-screen tests
   dpkg-dev file desktop-file-utils appstream groff-base librsvg2-bin openbox
+  # compiler cache: a second build of a configuration reuses every unchanged object
+  ccache
 )
+if [ "${1:-}" = windows ]; then
+  PACKAGES+=(
+    # the MinGW-w64 cross compilers (posix threads), the assembler libjpeg-turbo's SIMD needs,
+    # and Wine to run the Windows programs and their tests
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm wine64 wine
+  )
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

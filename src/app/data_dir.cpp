@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_system.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 constexpr const char* kEnvironmentName = "VOID_SENTRY_DATA";
 
 bool namesPics(const fs::path& name) {
-  std::string text = name.string();
+  std::string text = platform::utf8Path(name);
   if (text.size() != 4) return false;
   for (size_t i = 0; i < 4; ++i)
     if ((text[i] | 0x20) != "pics"[i]) return false;
@@ -23,16 +25,16 @@ std::string placeLine(const DataDirPlace& place) {
   return place.path.empty() ? "  " + place.what + "\n" : "  " + place.path + " (" + place.what + ")\n";
 }
 
-std::string executablePath() {
-  std::error_code error;
-  fs::path path = fs::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.string();
+// Where an installed or unpacked tree keeps the data, relative to its program.
+std::string installedDataDir(const std::string& executablePath) {
+  const fs::path programDir = platform::nativePath(executablePath).parent_path();
+  return platform::utf8Path((programDir / platform::nativePath(VS_DATA_FROM_PROGRAM)).lexically_normal());
 }
 
 std::string workingDirectory() {
   std::error_code error;
   fs::path path = fs::current_path(error);
-  return error ? std::string(".") : path.string();
+  return error ? std::string(".") : platform::utf8Path(path);
 }
 
 }  // namespace
@@ -42,11 +44,10 @@ std::vector<DataDirPlace> dataDirPlaces(const char* environmentValue, const std:
   std::vector<DataDirPlace> places;
   if (environmentValue && *environmentValue) places.push_back({environmentValue, "$VOID_SENTRY_DATA"});
   else places.push_back({"", "$VOID_SENTRY_DATA is not set"});
-  // An installed tree keeps the program in bin/ and the data in share/void-sentry/, so the pair
-  // is found wherever the tree was installed or unpacked.
-  if (!executablePath.empty())
-    places.push_back({(fs::path(executablePath).parent_path() / "../share/void-sentry").lexically_normal().string(),
-                      "installed beside the program"});
+  // An installed tree keeps the data at a fixed place relative to the program (share/void-sentry/
+  // beside bin/ on Linux, the program's own folder on Windows), so the pair is found wherever
+  // the tree was installed or unpacked.
+  if (!executablePath.empty()) places.push_back({installedDataDir(executablePath), "installed beside the program"});
   else places.push_back({"", "the program's own path is unknown"});
   places.push_back({workingDirectory, "the working directory"});
   return places;
@@ -54,7 +55,7 @@ std::vector<DataDirPlace> dataDirPlaces(const char* environmentValue, const std:
 
 bool holdsGameData(const std::string& dir) {
   std::error_code error;
-  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
+  for (fs::directory_iterator it(platform::nativePath(dir), error), end; !error && it != end; it.increment(error))
     if (namesPics(it->path().filename()) && it->is_directory(error)) return true;
   return false;
 }
@@ -85,7 +86,8 @@ std::string resolveDataDir(const std::string& givenDir) {
     std::fputs(notADataDirMessage(givenDir).c_str(), stderr);
     return {};
   }
-  std::vector<DataDirPlace> places = dataDirPlaces(std::getenv(kEnvironmentName), executablePath(), workingDirectory());
+  std::vector<DataDirPlace> places =
+      dataDirPlaces(std::getenv(kEnvironmentName), platform::programPath(), workingDirectory());
   std::string found = firstDataDir(places);
   if (found.empty()) std::fputs(noDataDirMessage(places).c_str(), stderr);
   return found;

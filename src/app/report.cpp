@@ -25,6 +25,7 @@
 #include "frontend/survival_result.h"
 #include "frontend/survival_result_name.h"
 #include "persist/settings.h"
+#include "platform/file_system.h"
 #include "render/particles.h"
 
 namespace {
@@ -243,7 +244,7 @@ nlohmann::json buildReport(long frames, const InputTrace& trace) {
 }
 
 bool writeReport(const std::string& path, long frames, const InputTrace& trace) {
-  std::ofstream out(path);
+  std::ofstream out(platform::nativePath(path));
   out << buildReport(frames, trace).dump(2) << '\n';
   return bool(out);
 }

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/controller.h"
 #include "platform/display.h"
+#include "platform/file_system.h"
 #include "platform/gl.h"
 #include "platform/keyboard.h"
 #include "platform/scripted_input.h"
@@ -173,7 +174,7 @@ bool prepareSession(const RunOptions& options, const TimedemoScene* timedemo) {
   if (options.fixedStepMs) gSession.fixedStepMs = *options.fixedStepMs;
   platform::useFixedClock(gSession.fixedStepMs > 0 || !options.replayFile.empty());
   if (!options.recordFile.empty()) {
-    gSession.record.open(options.recordFile);
+    gSession.record.open(platform::nativePath(options.recordFile));
     if (!gSession.record) {
       std::fprintf(stderr, "void-sentry: cannot write the recording %s\n", options.recordFile.c_str());
       return false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/display.h"
+#include "platform/file_system.h"
 
 bool writePng(const std::string& path, const std::vector<unsigned char>& rgb, int width, int height) {
   png_image image{};
@@ -11,7 +12,13 @@ bool writePng(const std::string& path, const std::vector<unsigned char>& rgb, in
   image.width = png_uint_32(width);
   image.height = png_uint_32(height);
   image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), width * 3, nullptr)) return false;
+  std::string encoded(size, '\0');
+  if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), width * 3, nullptr)) return false;
+  encoded.resize(size);
+  std::string error;
+  return platform::writeFileAtomically(path, encoded, error);
 }
 
 bool saveScreenshot(const std::string& path) {

@@ -7,6 +7,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "platform/file_system.h"
+
 namespace {
 
 struct NamedKey {
@@ -172,7 +174,7 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
 }
 
 bool loadScript(const std::string& path, Script& script, std::string& error) {
-  std::ifstream in(path);
+  std::ifstream in(platform::nativePath(path));
   if (!in) {
     error = "cannot open " + path;
     return false;

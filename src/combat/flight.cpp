@@ -14,6 +14,7 @@
 #include "core/input.h"
 #include "core/keyboard_state.h"
 #include "core/mission.h"
+#include "core/stable_math.h"
 #include "render/particles.h"
 
 namespace {
@@ -179,7 +180,7 @@ void coastShip(Ship& ship) { ship.speed *= 0.98f; }
 
 float aimingAngle(float x, float y, float targetX, float targetY) {
   const float dist = length2d(targetX - x, targetY - y);
-  float angle = float(std::asin((y - targetY) / dist) * 180.0 / 3.14159265358979);
+  float angle = float(stableAsin((y - targetY) / dist) * 180.0 / 3.14159265358979);
   if (targetX > x) angle = 180.0f - angle;
   if (angle < 0.0f) angle += 360.0f;
   angle += 90.0f;

@@ -121,13 +121,13 @@ void drawShipBubble(const Ship& ship) {
   popMatrix();
 }
 
-BatchColour cornerColour(bool shield, bool far, bool top) {
+BatchColour cornerColour(bool shield, bool farSide, bool top) {
   if (shield) {
-    if (far) return fadedColour(0.1f, 1, 0.1f, 1);
+    if (farSide) return fadedColour(0.1f, 1, 0.1f, 1);
     if (top) return fadedColour(0.1f, 0.5f, 1, 1);
     return fadedColour(0.1f, 0.1f, 1, 1);
   }
-  if (far) return fadedColour(1, 1, 0.1f, 0.5f);
+  if (farSide) return fadedColour(1, 1, 0.1f, 0.5f);
   if (top) return fadedColour(0.5f, 0.1f, 0.1f, 0.5f);
   return fadedColour(1, 0.1f, 0.1f, 0.5f);
 }

@@ -11,6 +11,7 @@
 #include "combat/world.h"
 #include "core/current_game.h"
 #include "core/random.h"
+#include "core/stable_math.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void steerToward(Vec3& velocity, const Vec3& from, const Vec3& to, float weight,
   const Vec3 u = normalize(to - from);
   velocity = velocity + u * weight;
   if (heading == nullptr || (u.x == 0 && u.y == 0)) return;
-  float angle = u.x == 0 ? (u.y > 0 ? 90.0f : -90.0f) : std::atan(u.y / u.x) * kDegrees;
+  float angle = u.x == 0 ? (u.y > 0 ? 90.0f : -90.0f) : float(stableAtan(u.y / u.x)) * kDegrees;
   angle += 90;
   if (to.x >= from.x) angle += 180;
   if (angle >= 360) angle -= 360;

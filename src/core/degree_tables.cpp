@@ -1,6 +1,6 @@
 #include "core/degree_tables.h"
 
-#include <cmath>
+#include "core/stable_math.h"
 
 float gCosTable[360];
 float gSinTable[360];
@@ -8,8 +8,8 @@ float gSinTable[360];
 void buildDegreeTables() {
   for (int degree = 0; degree < 360; ++degree) {
     float radians = float(degree) * 3.14159265358979f / 180.0f;
-    gCosTable[degree] = std::cos(radians);
-    gSinTable[degree] = std::sin(radians);
+    gCosTable[degree] = float(stableCos(radians));
+    gSinTable[degree] = float(stableSin(radians));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/controller_state.h"
 #include "core/frame_clock.h"
 #include "core/keyboard_state.h"
+#include "core/stable_math.h"
 #include "core/vec.h"
 #include "platform/controller.h"
 #include "platform/keyboard.h"
@@ -124,7 +125,7 @@ float headingTowardsPointer(float mouseX, float mouseY, float cameraX, float cam
   float len = length(v);
   if (len > 0.0f) v = v / len;
   if (v.x == 0.0f) v.x = 0.01f;
-  float angle = float(std::atan(v.y / v.x) * 180.0 / 3.14159265358979) + 90.0f;
+  float angle = float(stableAtan(v.y / v.x) * 180.0 / 3.14159265358979) + 90.0f;
   if (std::isnan(angle)) angle = 0.0f;
   if (!(px < playerX)) angle += 180.0f;
   if (angle >= 360.0f) angle -= 360.0f;

@@ -1,8 +1,8 @@
 // The high-score file in the save directory.
 #include "persist/high_scores.h"
 
-#include "persist/atomic_file.h"
 #include "persist/user_dirs.h"
+#include "platform/file_system.h"
 
 HighScores gHighScores;
 
@@ -17,14 +17,14 @@ constexpr std::size_t kMaxHighScoreBytes = 2 * kHighScorePlaces * 4 * 81;
 bool readHighScores() {
   const std::string path = saveFilePath(kHighScoreFile);
   std::string text;
-  return !path.empty() && readFileStart(path, kMaxHighScoreBytes, text) && parseHighScores(text, gHighScores);
+  return !path.empty() && platform::readFileStart(path, kMaxHighScoreBytes, text) && parseHighScores(text, gHighScores);
 }
 
 bool writeHighScores() {
   const std::string path = saveFilePath(kHighScoreFile);
   if (path.empty()) return false;
   std::string error;
-  if (writeFileAtomically(path, formatHighScores(gHighScores), error)) return true;
+  if (platform::writeFileAtomically(path, formatHighScores(gHighScores), error)) return true;
   reportWriteFailure(path, error);
   return false;
 }

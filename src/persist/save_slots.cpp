@@ -3,8 +3,8 @@
 
 #include "audio/music.h"
 #include "core/input.h"
-#include "persist/atomic_file.h"
 #include "persist/user_dirs.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ bool validSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
 
 bool readSlot(int slot, std::string& text) {
   const std::string path = saveFilePath(slotFileName(slot));
-  return !path.empty() && readFileStart(path, kMaxSlotBytes, text);
+  return !path.empty() && platform::readFileStart(path, kMaxSlotBytes, text);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ bool saveGame(int slot) {
   const std::string path = saveFilePath(slotFileName(slot));
   if (path.empty()) return false;
   std::string error;
-  if (writeFileAtomically(path, formatSaveSlot(captureSavedGame()), error)) return true;
+  if (platform::writeFileAtomically(path, formatSaveSlot(captureSavedGame()), error)) return true;
   reportWriteFailure(path, error);
   return false;
 }

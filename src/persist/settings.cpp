@@ -1,14 +1,11 @@
 // The settings file in the player's configuration directory, and the game's records it fills.
 #include "persist/settings.h"
 
-#include <unistd.h>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "core/keyboard_state.h"
-#include "persist/atomic_file.h"
 #include "persist/user_dirs.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -43,9 +40,10 @@ bool loadSettings() {
   const std::string path = settingsPath();
   std::string text;
   bool readable = true;
-  if (!path.empty() && !readFileStart(path, kMaxSettingsBytes, text)) {
-    readable = errno == ENOENT;
-    if (!readable) std::fprintf(stderr, "void-sentry: cannot read '%s': %s\n", path.c_str(), std::strerror(errno));
+  std::string whyNot;
+  if (!path.empty() && !platform::readFileStart(path, kMaxSettingsBytes, text, &whyNot)) {
+    readable = whyNot == platform::kNoSuchFile;
+    if (!readable) std::fprintf(stderr, "void-sentry: cannot read '%s': %s\n", path.c_str(), whyNot.c_str());
   }
   std::vector<std::string> problems;
   parseSettings(text, settings, problems);
@@ -59,7 +57,7 @@ bool saveSettings() {
   if (!makeSettingsDirectory()) return false;
   const std::string path = settingsPath();
   std::string error;
-  if (writeFileAtomically(path, formatSettings(captureSettings()), error)) return true;
+  if (platform::writeFileAtomically(path, formatSettings(captureSettings()), error)) return true;
   reportWriteFailure(path, error);
   return false;
 }

@@ -1,17 +1,12 @@
 #include "persist/user_dirs.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
-#include "persist/atomic_file.h"
 #include "platform/data_files.h"
+#include "platform/file_system.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -35,44 +30,35 @@ void reportDirectoryOnce(const std::string& dir, const std::string& reason) {
   }
 }
 
-// $variable when it holds an absolute path (the XDG rules ignore relative ones), else $HOME with
-// the fallback appended; empty when neither gives a place.
-std::string xdgBase(const char* variable, const char* homeFallback) {
-  const char* value = std::getenv(variable);
-  if (value && value[0] == '/') return value;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + homeFallback;
-  return {};
-}
-
-std::string saveDirectoryPath() {
+std::string saveDirectoryPath(std::string& whyNone) {
   if (!gSaveOverride.empty()) {
     return gSaveOverride.back() == '/' ? gSaveOverride : gSaveOverride + "/";
   }
-  const std::string base = xdgBase("XDG_DATA_HOME", "/.local/share");
-  return base.empty() ? std::string() : base + "/void-sentry/Save/";
+  const platform::UserFolder folder = platform::playerDataFolder();
+  whyNone = folder.whyNone;
+  return folder.path.empty() ? std::string() : folder.path + "Save/";
 }
 
-std::string settingsDirectoryPath() {
-  const std::string base = xdgBase("XDG_CONFIG_HOME", "/.config");
-  return base.empty() ? std::string() : base + "/void-sentry/";
+std::string settingsDirectoryPath(std::string& whyNone) {
+  const platform::UserFolder folder = platform::playerSettingsFolder();
+  whyNone = folder.whyNone;
+  return folder.path;
 }
 
 // Creates dir when it is missing. A directory that exists but cannot be written can still be
 // read (saved games load), so it is reported and kept.
-DirectoryUse prepareDirectory(const std::string& dir, const char* unknownReason) {
+DirectoryUse prepareDirectory(const std::string& dir, const std::string& unknownReason) {
   if (dir.empty()) {
     reportDirectoryOnce(dir, unknownReason);
     return DirectoryUse::None;
   }
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error) {
-    reportDirectoryOnce(dir, error.message());
+  std::string reason;
+  if (!platform::createDirectories(dir, reason)) {
+    reportDirectoryOnce(dir, reason);
     return DirectoryUse::None;
   }
-  if (::access(dir.c_str(), W_OK) != 0) {
-    reportDirectoryOnce(dir, std::strerror(errno));
+  if (!platform::directoryWritable(dir, reason)) {
+    reportDirectoryOnce(dir, reason);
     return DirectoryUse::ReadOnly;
   }
   return DirectoryUse::Writable;
@@ -81,12 +67,12 @@ DirectoryUse prepareDirectory(const std::string& dir, const char* unknownReason)
 void seedFromDataDirectory(const std::string& dir) {
   for (const char* name : kShippedSaveFiles) {
     const std::string path = dir + name;
-    if (::access(path.c_str(), F_OK) == 0) continue;
+    if (platform::pathExists(path)) continue;
     std::vector<unsigned char> shipped;
     if (!platform::readDataFile(std::string("Save/") + name, shipped, platform::DataKind::TextList)) continue;
     std::string error;
     const std::string_view contents(reinterpret_cast<const char*>(shipped.data()), shipped.size());
-    if (!writeFileAtomically(path, contents, error)) reportWriteFailure(path, error);
+    if (!platform::writeFileAtomically(path, contents, error)) reportWriteFailure(path, error);
   }
 }
 
@@ -95,8 +81,9 @@ void seedFromDataDirectory(const std::string& dir) {
 void setSaveDirectoryOverride(const std::string& dir) { gSaveOverride = dir; }
 
 std::string saveDirectory() {
-  std::string dir = saveDirectoryPath();
-  const DirectoryUse use = prepareDirectory(dir, "no directory for saved games: neither XDG_DATA_HOME nor HOME is set");
+  std::string whyNone;
+  std::string dir = saveDirectoryPath(whyNone);
+  const DirectoryUse use = prepareDirectory(dir, "no directory for saved games: " + whyNone);
   if (use == DirectoryUse::None) return {};
   if (use == DirectoryUse::Writable) seedFromDataDirectory(dir);
   return dir;
@@ -108,19 +95,21 @@ std::string saveFilePath(std::string_view name) {
 }
 
 std::string settingsPath() {
-  const std::string dir = settingsDirectoryPath();
+  std::string whyNone;
+  const std::string dir = settingsDirectoryPath(whyNone);
   return dir.empty() ? dir : dir + "settings.ini";
 }
 
 bool makeSettingsDirectory() {
-  return prepareDirectory(settingsDirectoryPath(),
-                          "no directory for settings: neither XDG_CONFIG_HOME nor HOME is set") ==
-         DirectoryUse::Writable;
+  std::string whyNone;
+  const std::string dir = settingsDirectoryPath(whyNone);
+  return prepareDirectory(dir, "no directory for settings: " + whyNone) == DirectoryUse::Writable;
 }
 
 void removeLeftoverTemporaryFiles() {
-  for (const std::string& dir : {saveDirectoryPath(), settingsDirectoryPath()}) {
-    if (!dir.empty()) removeTemporaryFiles(dir);
+  std::string whyNone;
+  for (const std::string& dir : {saveDirectoryPath(whyNone), settingsDirectoryPath(whyNone)}) {
+    if (!dir.empty()) platform::removeTemporaryFiles(dir);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where the player's files live. The game never writes into its data directory: saved games and
 // high scores go to $XDG_DATA_HOME/void-sentry/Save/ (default ~/.local/share/void-sentry/Save/),
-// settings to $XDG_CONFIG_HOME/void-sentry/settings.ini (default ~/.config/void-sentry/).
+// settings to $XDG_CONFIG_HOME/void-sentry/settings.ini (default ~/.config/void-sentry/); on
+// Windows both go to %APPDATA%\void-sentry\ (Save\ and settings.ini).
 #include <string>
 #include <string_view>
 

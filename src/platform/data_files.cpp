@@ -1,39 +1,34 @@
 #include "platform/data_files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <cctype>
 #include <system_error>
 #include <utility>
+
+#include "platform/file_system.h"
 
 namespace platform {
 namespace {
 
 std::string gDataDirectory = ".";
 
-bool pathExists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y && !(std::isalpha(x) && std::tolower(x) == std::tolower(y))) return false;
+  }
+  return true;
 }
 
 // Finds the entry of dir whose name equals name ignoring ASCII case; the exact name wins.
 std::optional<std::string> matchEntry(const std::string& dir, const std::string& name) {
   if (pathExists(dir + "/" + name)) return name;
-  DIR* handle = opendir(dir.c_str());
-  if (!handle) return std::nullopt;
-  std::optional<std::string> found;
-  while (dirent* entry = readdir(handle)) {
-    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-      found = entry->d_name;
-      break;
-    }
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(nativePath(dir), error), end; !error && it != end; it.increment(error)) {
+    const std::string entry = utf8Path(it->path().filename());
+    if (sameIgnoringAsciiCase(entry, name)) return entry;
   }
-  closedir(handle);
-  return found;
+  return std::nullopt;
 }
 
 std::vector<std::string> splitComponents(std::string_view gamePath) {
@@ -62,8 +57,6 @@ std::optional<std::string> resolve(std::string_view gamePath) {
   return path;
 }
 
-std::string systemReason(int error) { return std::generic_category().message(error); }
-
 DataFileStatus failed(std::string path, std::string failure) { return {false, std::move(path), std::move(failure)}; }
 
 const char* kindName(DataKind kind) {
@@ -77,66 +70,23 @@ const char* kindName(DataKind kind) {
   return "data files";
 }
 
-// Why a file that is not a regular one was refused.
-std::string notRegular(mode_t mode) {
-  const char* what = "a special file";
-  if (S_ISDIR(mode)) what = "a directory";
-  if (S_ISFIFO(mode)) what = "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) what = "a device";
-  if (S_ISSOCK(mode)) what = "a socket";
-  return std::string("not a regular file but ") + what;
-}
-
-// A file descriptor that closes with its owner.
-struct Descriptor {
-  int fd = -1;
-  Descriptor() = default;
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd >= 0) close(fd);
-  }
-};
-
-// Why a file with this status cannot be a data file of the kind; empty when it can.
-std::string refusal(const struct stat& info, DataKind kind) {
-  if (!S_ISREG(info.st_mode)) return notRegular(info.st_mode);
+// Why a regular file of this size cannot be a data file of the kind; empty when it can.
+std::string refusal(std::uint64_t size, DataKind kind) {
   const std::uint64_t limit = dataSizeLimit(kind);
-  if (std::uint64_t(info.st_size) <= limit) return "";
-  return "too large: " + std::to_string(info.st_size) + " bytes, the limit for " + kindName(kind) + " is " +
+  if (size <= limit) return "";
+  return "too large: " + std::to_string(size) + " bytes, the limit for " + kindName(kind) + " is " +
          std::to_string(limit);
 }
 
-// The one place data files are opened for reading. Anything but a regular file is refused
-// before it is opened (opening a FIFO waits for a writer, opening a device may act on it); the
-// open does not block and the opened file is checked again, so a file swapped in between is
-// refused as well.
-DataFileStatus openChecked(std::string_view gamePath, DataKind kind, Descriptor& file, std::size_t& size) {
+// The one place data files are opened for reading: only regular files, opened without waiting,
+// no larger than the limit of their kind.
+DataFileStatus openChecked(std::string_view gamePath, DataKind kind, ReadableFile& file, std::uint64_t& size) {
   std::optional<std::string> path = resolve(gamePath);
-  if (!path) return failed("", "no such file");
-  struct stat info {};
-  if (stat(path->c_str(), &info) != 0) return failed(*path, systemReason(errno));
-  std::string refused = refusal(info, kind);
+  if (!path) return failed("", std::string(kNoSuchFile));
+  std::string refused = openRegularFile(*path, file, size);
+  if (refused.empty()) refused = refusal(size, kind);
   if (!refused.empty()) return failed(*path, refused);
-  file.fd = open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (file.fd < 0 || fstat(file.fd, &info) != 0) return failed(*path, systemReason(errno));
-  refused = refusal(info, kind);
-  if (!refused.empty()) return failed(*path, refused);
-  size = std::size_t(info.st_size);
   return {true, *path, ""};
-}
-
-// Fills `out` from the file; empty on success, else why not.
-std::string readExactly(int descriptor, std::vector<unsigned char>& out) {
-  std::size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t got = read(descriptor, out.data() + done, out.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return "read failed: " + systemReason(errno);
-    if (got == 0) return "read failed: the file became shorter while it was read";
-    done += std::size_t(got);
-  }
-  return "";
 }
 
 }  // namespace
@@ -161,20 +111,20 @@ std::optional<std::string> findDataFile(std::string_view gamePath) { return reso
 
 DataFileStatus readDataFile(std::string_view gamePath, std::vector<unsigned char>& out, DataKind kind) {
   out.clear();
-  Descriptor file;
-  std::size_t size = 0;
+  ReadableFile file;
+  std::uint64_t size = 0;
   DataFileStatus status = openChecked(gamePath, kind, file, size);
   if (!status) return status;
-  out.resize(size);
-  status.failure = readExactly(file.fd, out);
+  out.resize(std::size_t(size));
+  status.failure = readExactly(file, out.data(), out.size());
   status.ok = status.failure.empty();
   if (!status) out.clear();
   return status;
 }
 
 DataFileStatus checkDataFile(std::string_view gamePath, DataKind kind) {
-  Descriptor file;
-  std::size_t size = 0;
+  ReadableFile file;
+  std::uint64_t size = 0;
   return openChecked(gamePath, kind, file, size);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/sdl_window.h"
 #include "platform/texel_copy.h"
+#include "platform/window_system.h"
 
 namespace platform {
 namespace {
@@ -22,11 +23,7 @@ bool gLibraryHeld = false;
 int gWindowedWidth = 1024;  // the window's size to return to when it leaves the full screen
 int gWindowedHeight = 768;
 
-bool hasWindowSystem() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-}
+std::uint32_t gHeadlessFlags = 0;
 
 DisplayResult failWith(DisplayFailure failure) {
   DisplayResult result{failure, SDL_GetError()};
@@ -42,21 +39,14 @@ void requestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
-// Desktops group the window under the game's desktop entry, and show its icon, by this class
-// (X11) or application id (Wayland). A player's own setting of either variable still wins.
-void nameApplication() {
-  setenv("SDL_VIDEO_X11_WMCLASS", VS_APP_ID, 0);
-  setenv("SDL_VIDEO_WAYLAND_WMCLASS", VS_APP_ID, 0);
-  SDL_SetHint(SDL_HINT_APP_NAME, "Void Sentry");
-}
-
 // The game's emblem from the data directory as the window's icon; without it the window
 // simply keeps the desktop's default icon.
 void setWindowIcon(SDL_Window* window) {
-  std::optional<std::string> path = findDataFile("Pics/icon.png");
+  std::vector<unsigned char> file;
+  if (!readDataFile("Pics/icon.png", file, DataKind::Image)) return;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!path || !png_image_begin_read_from_file(&image, path->c_str())) return;
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return;
   image.format = PNG_FORMAT_RGBA;
   std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return;
@@ -97,12 +87,13 @@ SDL_Window* sdlWindow() { return gWindow; }
 
 DisplayResult openDisplay(const DisplayConfig& config) {
   gHeadless = config.headless;
+  const std::string missing = gHeadless ? std::string() : missingWindowSystem();
   if (gHeadless) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  } else if (!hasWindowSystem()) {
-    return {DisplayFailure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set"};
+    gHeadlessFlags = prepareHeadlessVideo();
+  } else if (!missing.empty()) {
+    return {DisplayFailure::NoDisplay, missing};
   } else {
-    nameApplication();
+    prepareWindowSystem();
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failWith(DisplayFailure::VideoInit);
   // SDL quietly falls back to its offscreen driver when no window system answers.
@@ -120,7 +111,7 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   gWindowedHeight = config.height;
   SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), config.width, config.height};
   Uint32 flags = SDL_WINDOW_OPENGL;
-  if (!gHeadless) flags |= SDL_WINDOW_RESIZABLE;
+  flags |= gHeadless ? gHeadlessFlags : std::uint32_t(SDL_WINDOW_RESIZABLE);
   const bool fullscreen = !gHeadless && config.fullscreen;
   if (fullscreen) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_system.h"
 #include "platform/master_stage.h"
 #include "platform/music_stream.h"
 #include "platform/sound_device.h"
@@ -175,13 +176,9 @@ const char* soundDriverName() {
 }
 
 bool isWaveFile(const std::string& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  char header[12] = {};
-  bool wave = std::fread(header, 1, sizeof header, file) == sizeof header && std::memcmp(header, "RIFF", 4) == 0 &&
-              std::memcmp(header + 8, "WAVE", 4) == 0;
-  std::fclose(file);
-  return wave;
+  std::string header;
+  return readFileStart(path, 12, header) && header.size() == 12 && header.compare(0, 4, "RIFF") == 0 &&
+         header.compare(8, 4, "WAVE") == 0;
 }
 
 std::size_t sampleMemory() {

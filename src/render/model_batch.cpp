@@ -1,6 +1,7 @@
 #include "render/model_batch.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/frame_fence.h"
 #include "platform/gl.h"
@@ -56,7 +57,7 @@ void rotateBy(ModelTransform& t, float degrees, float ax, float ay, float az) {
   ax /= length;
   ay /= length;
   az /= length;
-  const double radians = double(degrees) * M_PI / 180.0;
+  const double radians = double(degrees) * std::numbers::pi / 180.0;
   const float s = float(std::sin(radians));
   const float c = float(std::cos(radians));
   const float k = 1 - c;

@@ -1,8 +1,9 @@
 #include "unpacker/console_progress.h"
 
-#include <unistd.h>
 #include <cstdio>
 #include <string>
+
+#include "unpacker/system.h"
 
 namespace unpacker {
 namespace {
@@ -24,7 +25,7 @@ std::string activeFilesLine(ProgressBoard& board) {
 
 }  // namespace
 
-ConsoleProgress openConsoleProgress() { return ConsoleProgress{isatty(STDERR_FILENO) == 1, false}; }
+ConsoleProgress openConsoleProgress() { return ConsoleProgress{stderrIsTerminal(), false}; }
 
 void printNotice(const Notice& notice) { std::fprintf(stderr, "%s\n", notice.text.c_str()); }
 

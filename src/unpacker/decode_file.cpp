@@ -39,7 +39,7 @@ void failWrite(FileTask& task, ProgressBoard& board, int error) {
 // The sink of a file's segments: its temporary, behind the room left for the header.
 int writePcm(void* target, const unsigned char* bytes, std::uint32_t size, std::uint32_t pcmOffset) {
   const FileTask& task = *static_cast<const FileTask*>(target);
-  return writeAt(task.output.descriptor, bytes, size, std::uint64_t{kWavHeaderBytes} + pcmOffset);
+  return writeAt(task.output, bytes, size, std::uint64_t{kWavHeaderBytes} + pcmOffset);
 }
 
 PcmSink sinkOf(FileTask& task) { return PcmSink{&task, writePcm}; }
@@ -77,7 +77,7 @@ void commitFile(FileTask& task, ProgressBoard& board) {
   }
   std::array<unsigned char, kWavHeaderBytes> header;
   writeWavHeader(header.data(), task.layout.channels, task.layout.sampleRate, task.fill);
-  int error = writeAt(task.output.descriptor, header.data(), header.size(), 0);
+  int error = writeAt(task.output, header.data(), header.size(), 0);
   if (error == 0) {
     error = commitTemporary(task.output, task.wavName, std::uint64_t{kWavHeaderBytes} + task.fill);
   } else {

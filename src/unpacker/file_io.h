@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and writing for the unpacker, with sizes checked against the 32-bit limits
-// of the memory source and the WAV header.
+// of the memory source and the WAV header. The system calls are in system_posix.cpp and
+// system_windows.cpp; errors are errno values on both systems.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,7 +22,7 @@ std::string describeReadFailure(ReadResult result, const std::string& path);
 // flushed to disk and then renamed over the target, so a full disk or a crash never leaves a
 // half-written file in place of the old one.
 struct TemporaryFile {
-  int descriptor;
+  std::intptr_t handle = -1;  // the system's descriptor or handle
   std::string name;
 };
 
@@ -30,7 +31,7 @@ int createTemporary(const std::string& path, TemporaryFile& file);
 
 // Writes all bytes at `offset`; 0 or the errno value (a write that takes nothing counts as a full
 // disk). Threads may write disjoint parts of one file at once.
-int writeAt(int descriptor, const unsigned char* bytes, std::size_t size, std::uint64_t offset);
+int writeAt(const TemporaryFile& file, const unsigned char* bytes, std::size_t size, std::uint64_t offset);
 
 // Cuts the temporary to `size` bytes, flushes it to disk, closes it and renames it over `path`.
 // Returns 0, or on failure the errno value of the step that failed; the old file (if any) is

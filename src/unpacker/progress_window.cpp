@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "unpacker/console_progress.h"
+#include "unpacker/system.h"
 
 namespace unpacker {
 namespace {
@@ -15,14 +16,7 @@ constexpr int kFontPoints = 12;
 constexpr int kRowHeight = 20;
 constexpr int kFirstRowTop = 100;
 constexpr auto kRefreshWait = std::chrono::milliseconds(40);
-constexpr char kFontPath[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr SDL_Color kBlack{0, 0, 0, 255};
-
-bool hasDisplay() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
-}
 
 // SDL falls back to drivers that show nothing when it finds no display.
 bool isRealVideoDriver(ProgressWindow& progress) {
@@ -88,7 +82,7 @@ void showNotices(ProgressWindow& progress, const std::vector<Notice>& notices) {
 
 bool openProgressWindow(ProgressWindow& progress) {
   progress = ProgressWindow{};
-  if (!hasDisplay()) return false;
+  if (!displayAvailable()) return false;
   if (!loadSdlLibrary(progress.sdl)) {
     std::fputs("No progress window (SDL2 or SDL2_ttf cannot be loaded); progress goes to stderr\n", stderr);
     return false;
@@ -98,7 +92,7 @@ bool openProgressWindow(ProgressWindow& progress) {
     progress.sdl.SDL_Quit();
     return false;
   }
-  progress.font = progress.sdl.TTF_OpenFont(kFontPath, kFontPoints);
+  progress.font = progress.sdl.TTF_OpenFont(progressFontPath(), kFontPoints);
   if (progress.font != nullptr) {
     progress.window = progress.sdl.SDL_CreateWindow("Ogg Decoding", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                                     kWidth, kHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);

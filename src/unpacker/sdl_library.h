@@ -2,6 +2,8 @@
 // SDL and SDL_ttf, loaded only when a progress window is wanted: a run without a display then
 // neither maps nor starts the dozens of libraries that SDL brings along, which would cost the
 // unpacker a good share of its running time on a short list.
+// The unpacker has its own main: SDL must not rename it (as it does on Windows).
+#define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_ttf.h>
 

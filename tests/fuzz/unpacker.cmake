@@ -8,5 +8,5 @@ vs_add_fuzzer(unpack_decode
   SOURCES ${CMAKE_SOURCE_DIR}/tests/unpacker/fuzz/decode_fuzz.cpp ${VS_UNPACKER_DIR}/ogg_decode.cpp
           ${VS_UNPACKER_DIR}/memory_source.cpp ${VS_UNPACKER_DIR}/ogg_pages.cpp ${VS_UNPACKER_DIR}/pcm16.cpp
           ${VS_UNPACKER_DIR}/wav_format.cpp
-  LIBS PkgConfig::VORBISFILE
+  LIBS vs::vorbisfile
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/unpack_decode)

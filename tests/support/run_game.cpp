@@ -29,20 +29,6 @@ GameRun runGame(const std::string& args, const std::string& env) {
   return run;
 }
 
-std::string scratchDir(const std::string& name) {
-  const char* root = std::getenv("VS_TEST_TMP");
-  // ctest runs tests in parallel processes: each process gets its own folder.
-  std::filesystem::path dir = std::filesystem::path(root ? root : "/tmp") / (name + "-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
-nlohmann::json readJson(const std::string& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
 bool pngSize(const std::string& path, int& width, int& height) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

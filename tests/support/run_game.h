@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "support/scratch.h"
 
 struct GameRun {
   int status = -1;     // exit status, or -1 when the game did not exit normally
@@ -13,10 +13,6 @@ struct GameRun {
 // args is appended to the game's path as given (quote where needed); env is prefixed (A=1 B=2).
 GameRun runGame(const std::string& args, const std::string& env = "");
 
-// A fresh scratch directory under VS_TEST_TMP, private to this test process.
-std::string scratchDir(const std::string& name);
-
-nlohmann::json readJson(const std::string& path);
 // Blocks until the file exists, woken by the file system when its directory changes; false when
 // the guard ran out first.
 bool waitForFile(const std::string& path, std::chrono::milliseconds guard);

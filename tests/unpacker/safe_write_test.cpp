@@ -32,7 +32,7 @@ int writeThrough(const fs::path& path, const std::vector<unsigned char>& bytes, 
   unpacker::TemporaryFile file{};
   int error = unpacker::createTemporary(path.string(), file);
   if (error != 0) return error;
-  error = unpacker::writeAt(file.descriptor, bytes.data(), bytes.size(), 0);
+  error = unpacker::writeAt(file, bytes.data(), bytes.size(), 0);
   if (error != 0) {
     unpacker::discardTemporary(file);
     return error;

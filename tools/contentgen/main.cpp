@@ -1,6 +1,7 @@
 // contentgen OUTDIR: writes the complete data directory of the game.
 // contentgen --contact-sheet DATADIR OUTDIR: renders every model and texture into PNG files.
 // contentgen --icons ICONDIR NAME: writes the desktop icons (hicolor sizes and SVG) as NAME.
+// contentgen --windows-icon FILE.ico: writes the icon of the Windows programs.
 #include <cstdio>
 #include <future>
 #include <string>
@@ -14,10 +15,12 @@ int main(int argc, char** argv) {
     return contentgen::writeContactSheet(argv[2], argv[3]) ? 0 : 1;
   if (argc == 4 && std::string(argv[1]) == "--icons")
     return contentgen::art::writeDesktopIcons(argv[2], argv[3]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "--windows-icon") return contentgen::art::writeWindowsIcon(argv[2]) ? 0 : 1;
   if (argc != 2) {
     std::fprintf(
         stderr,
-        "usage: contentgen OUTDIR | contentgen --contact-sheet DATADIR OUTDIR | contentgen --icons ICONDIR NAME\n");
+        "usage: contentgen OUTDIR | contentgen --contact-sheet DATADIR OUTDIR | contentgen --icons ICONDIR NAME |"
+        " contentgen --windows-icon FILE.ico\n");
     return 2;
   }
   const std::string out = argv[1];

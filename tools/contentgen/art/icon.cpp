@@ -1,6 +1,7 @@
 #include "art/icon.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 
@@ -144,6 +145,35 @@ bool writeText(const std::string& path, const std::string& text) {
   return bool(out);
 }
 
+void appendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
+}
+
+std::uint8_t channelByte(float value) { return std::uint8_t(clamp01(value) * 255.0f + 0.5f); }
+
+// One icon image as Windows stores it: a bitmap header of twice the height (the colour rows,
+// then the transparency mask), 32-bit BGRA rows from the bottom up, and an all-clear mask (the
+// alpha channel decides).
+std::string iconBitmap(const Image& img) {
+  std::string out;
+  for (std::uint32_t v : {40u, std::uint32_t(img.width), std::uint32_t(img.height * 2)}) appendLittleEndian(out, v, 4);
+  appendLittleEndian(out, 1, 2);   // planes
+  appendLittleEndian(out, 32, 2);  // bits per pixel
+  for (int i = 0; i < 6; ++i) appendLittleEndian(out, 0, 4);
+  for (int y = img.height - 1; y >= 0; --y) {
+    for (int x = 0; x < img.width; ++x) {
+      const Rgba& p = img.at(x, y);
+      out += char(channelByte(p.b));
+      out += char(channelByte(p.g));
+      out += char(channelByte(p.r));
+      out += char(channelByte(p.a));
+    }
+  }
+  const std::size_t maskRow = std::size_t((img.width + 31) / 32) * 4;
+  out.append(maskRow * std::size_t(img.height), '\0');
+  return out;
+}
+
 }  // namespace
 
 const std::vector<IconShape>& emblemShapes() {
@@ -182,6 +212,28 @@ std::string emblemSvg(int size) {
 }
 
 bool writeWindowIcon(const std::string& dataDir) { return writePng(dataDir + "/Pics/icon.png", emblemRaster(64)); }
+
+bool writeWindowsIcon(const std::string& path) {
+  const int sizes[] = {16, 32, 48, 64, 256};
+  std::string directory, images;
+  appendLittleEndian(directory, 0, 2);  // reserved
+  appendLittleEndian(directory, 1, 2);  // an icon, not a cursor
+  appendLittleEndian(directory, std::size(sizes), 2);
+  std::uint32_t offset = 6 + 16 * std::uint32_t(std::size(sizes));
+  for (int size : sizes) {
+    const std::string bitmap = iconBitmap(emblemRaster(size));
+    appendLittleEndian(directory, size % 256, 1);  // 256 is written as 0
+    appendLittleEndian(directory, size % 256, 1);
+    appendLittleEndian(directory, 0, 2);  // no palette, reserved
+    appendLittleEndian(directory, 1, 2);
+    appendLittleEndian(directory, 32, 2);
+    appendLittleEndian(directory, std::uint32_t(bitmap.size()), 4);
+    appendLittleEndian(directory, offset, 4);
+    offset += std::uint32_t(bitmap.size());
+    images += bitmap;
+  }
+  return writeText(path, directory + images);
+}
 
 bool writeDesktopIcons(const std::string& iconDir, const std::string& name) {
   bool ok = true;

@@ -31,6 +31,8 @@ std::string emblemSvg(int size);
 
 // Writes the window icon Pics/icon.png into a data directory.
 bool writeWindowIcon(const std::string& dataDir);
+// Writes the Windows program icon (.ico) with the emblem at 16 to 256 pixels.
+bool writeWindowsIcon(const std::string& path);
 // Writes the desktop icons into iconDir as the hicolor theme lays them out:
 // hicolor/<n>x<n>/apps/<name>.png for n = 48, 64, 128, 256 and hicolor/scalable/apps/<name>.svg.
 bool writeDesktopIcons(const std::string& iconDir, const std::string& name);

@@ -1,5 +1,6 @@
 #include "platform/heap.h"
 
+// The GNU C library: one arena for every thread, and free pages trimmed on request.
 #include <malloc.h>
 
 namespace platform {

@@ -1,0 +1,103 @@
+// The file calls beneath the player's files, on whichever system the tests run: whole
+// replacement with nothing left behind, UTF-8 paths, and only regular files read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/file_system.h"
+#include "support/scratch.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentsOf(const std::string& path) {
+  std::string text;
+  EXPECT_TRUE(platform::readFileStart(path, 1 << 20, text)) << path;
+  return text;
+}
+
+std::size_t entriesIn(const std::string& dir) {
+  std::size_t count = 0;
+  for (auto it = fs::directory_iterator(platform::nativePath(dir)); it != fs::directory_iterator(); ++it) ++count;
+  return count;
+}
+
+// A folder whose name is not ASCII, as a player's user name may be.
+std::string playerFolder() {
+  const std::string dir = scratchDir("file-system") + "/Pilote \xC3\x89milie \xE5\xA4\xA9";
+  fs::create_directories(platform::nativePath(dir));
+  return dir;
+}
+
+TEST(FileSystem, WriteReplacesTheWholeFileAndLeavesNothingElse) {
+  const std::string dir = playerFolder();
+  const std::string path = dir + "/sv1.z";
+  std::string error;
+  ASSERT_TRUE(platform::writeFileAtomically(path, "first\r\nsave\n", error)) << error;
+  EXPECT_EQ(contentsOf(path), "first\r\nsave\n");
+  ASSERT_TRUE(platform::writeFileAtomically(path, "second", error)) << error;
+  EXPECT_EQ(contentsOf(path), "second");
+  EXPECT_EQ(entriesIn(dir), 1u);
+}
+
+TEST(FileSystem, FailedWriteReportsWhyAndKeepsNothing) {
+  const std::string dir = playerFolder();
+  std::string error;
+  EXPECT_FALSE(platform::writeFileAtomically(dir + "/missing/sv1.z", "x", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(entriesIn(dir), 0u);
+}
+
+TEST(FileSystem, LeftoverTemporariesAreRemovedAndNothingElse) {
+  const std::string dir = playerFolder();
+  std::ofstream(platform::nativePath(dir + "/.sv2.z.vs-tmp-abc123")) << "cut short";
+  std::ofstream(platform::nativePath(dir + "/sv2.z")) << "kept";
+  std::ofstream(platform::nativePath(dir + "/.hidden")) << "kept";
+  EXPECT_EQ(platform::removeTemporaryFiles(dir), 1);
+  EXPECT_EQ(entriesIn(dir), 2u);
+  EXPECT_EQ(contentsOf(dir + "/sv2.z"), "kept");
+}
+
+TEST(FileSystem, ReadsOnlyTheStartThatIsAskedFor) {
+  const std::string path = playerFolder() + "/misc.z";
+  std::ofstream(platform::nativePath(path)) << "0123456789";
+  std::string text;
+  ASSERT_TRUE(platform::readFileStart(path, 4, text));
+  EXPECT_EQ(text, "0123");
+}
+
+TEST(FileSystem, RefusesWhatIsNotARegularFile) {
+  const std::string dir = playerFolder();
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Case> cases = {{dir + "/absent", std::string(platform::kNoSuchFile)},
+                             {dir, "not a regular file but a directory"}};
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+  cases.push_back({dir + "/fifo", "not a regular file but a FIFO"});
+#endif
+  for (const Case& c : cases) {
+    std::string text = "stale", why;
+    EXPECT_FALSE(platform::readFileStart(c.path, 100, text, &why)) << c.path;
+    EXPECT_EQ(why, c.reason) << c.path;
+    EXPECT_EQ(text, "") << c.path;
+  }
+}
+
+TEST(FileSystem, ProgramPathNamesThisTestProgram) {
+  const std::string self = platform::programPath();
+  ASSERT_FALSE(self.empty());
+  EXPECT_TRUE(platform::pathExists(self));
+  EXPECT_NE(platform::utf8Path(platform::nativePath(self).filename()).find("test_platform"), std::string::npos);
+}
+
+}  // namespace

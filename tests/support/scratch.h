@@ -1,0 +1,10 @@
+#pragma once
+// Scratch folders and JSON files for tests, on any system.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// A fresh scratch directory under VS_TEST_TMP, private to this test process.
+std::string scratchDir(const std::string& name);
+
+nlohmann::json readJson(const std::string& path);
