@@ -42,7 +42,7 @@ bool loadSettings() {
   bool readable = true;
   std::string whyNot;
   if (!path.empty() && !platform::readFileStart(path, kMaxSettingsBytes, text, &whyNot)) {
-    readable = whyNot == platform::kNoSuchFile;
+    readable = whyNot == platform::noSuchFileReason();
     if (!readable) std::fprintf(stderr, "void-sentry: cannot read '%s': %s\n", path.c_str(), whyNot.c_str());
   }
   std::vector<std::string> problems;

@@ -82,7 +82,7 @@ std::string refusal(std::uint64_t size, DataKind kind) {
 // no larger than the limit of their kind.
 DataFileStatus openChecked(std::string_view gamePath, DataKind kind, ReadableFile& file, std::uint64_t& size) {
   std::optional<std::string> path = resolve(gamePath);
-  if (!path) return failed("", std::string(kNoSuchFile));
+  if (!path) return failed("", "no such file");
   std::string refused = openRegularFile(*path, file, size);
   if (refused.empty()) refused = refusal(size, kind);
   if (!refused.empty()) return failed(*path, refused);

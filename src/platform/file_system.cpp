@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 namespace platform {
@@ -13,6 +14,8 @@ std::string utf8Path(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
 }
+
+std::string noSuchFileReason() { return std::generic_category().message(ENOENT); }
 
 bool readFileStart(const std::string& path, std::size_t maxBytes, std::string& contents, std::string* whyNot) {
   ReadableFile file;

@@ -25,8 +25,8 @@ class ReadableFile {
   std::intptr_t handle = -1;  // the system's descriptor or handle, -1 when closed
 };
 
-// What openRegularFile says of a path that names nothing.
-inline constexpr std::string_view kNoSuchFile = "no such file";
+// What openRegularFile says of a path that names nothing (the C library's words for ENOENT).
+std::string noSuchFileReason();
 
 // Opens a regular file for reading. Anything else is refused before it is opened for real
 // (opening a FIFO waits for a writer, opening a device may act on it), and the open never

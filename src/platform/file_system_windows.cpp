@@ -49,8 +49,7 @@ std::string openRegularFile(const std::string& path, ReadableFile& file, std::ui
   WIN32_FILE_ATTRIBUTE_DATA attributes{};
   if (!GetFileAttributesExW(native.c_str(), GetFileExInfoStandard, &attributes)) {
     const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? std::string(kNoSuchFile)
-                                                                          : windowsReason(error);
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? noSuchFileReason() : windowsReason(error);
   }
   if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return notRegular("a directory");
   HANDLE opened = CreateFileW(native.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

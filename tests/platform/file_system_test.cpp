@@ -79,7 +79,7 @@ TEST(FileSystem, RefusesWhatIsNotARegularFile) {
     std::string path;
     std::string reason;
   };
-  std::vector<Case> cases = {{dir + "/absent", std::string(platform::kNoSuchFile)},
+  std::vector<Case> cases = {{dir + "/absent", platform::noSuchFileReason()},
                              {dir, "not a regular file but a directory"}};
 #ifndef _WIN32
   ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
