@@ -19,6 +19,8 @@ PACKAGES=(
   # packaging and its checks: .deb tools, desktop entry and metadata validators, man page,
   # and a small window manager for the full-screen tests
   dpkg-dev file desktop-file-utils appstream groff-base librsvg2-bin openbox
+  # the Debian package checks: lintian, and hardening-check (in devscripts)
+  lintian devscripts
 )
 
 missing=()

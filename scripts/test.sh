@@ -16,12 +16,15 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DVS_FUZZ=ON -DVS_TESTS=OFF -DVS_BENCH=OFF -DVS_DATA=OFF "${launcher[@]}" >/dev/null
 cmake --build build-fuzz -j "$jobs"
 
-# Every build type must build: the Release configuration compiles everything, tests included.
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVS_WERROR=ON -DVS_DATA=OFF "${launcher[@]}" >/dev/null
+# Every build type must build: the Release configuration compiles everything, tests included. It
+# is configured as a Debian packager would (Debian's games layout, with its data), and the test
+# build checks the packages made from it.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVS_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games "${launcher[@]}" >/dev/null
 cmake --build build-release -j "$jobs"
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_SANITIZE=ON -DVS_WERROR=ON \
-  -DVS_FUZZ_DIR="$PWD/build-fuzz" "${launcher[@]}" >/dev/null
+  -DVS_FUZZ_DIR="$PWD/build-fuzz" -DVS_PACKAGE_BUILD_DIR="$PWD/build-release" "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$jobs"
 # The game's sources through clang-tidy's checks (.clang-tidy), with the test build's compile commands.
 run-clang-tidy -p build-test -j "$jobs" -quiet "$PWD/src/" >build-test/clang-tidy.log 2>&1 ||

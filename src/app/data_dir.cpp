@@ -45,7 +45,7 @@ std::vector<DataDirPlace> dataDirPlaces(const char* environmentValue, const std:
   // An installed tree keeps the program in bin/ and the data in share/void-sentry/, so the pair
   // is found wherever the tree was installed or unpacked.
   if (!executablePath.empty())
-    places.push_back({(fs::path(executablePath).parent_path() / "../share/void-sentry").lexically_normal().string(),
+    places.push_back({(fs::path(executablePath).parent_path() / VS_DATA_FROM_PROGRAM).lexically_normal().string(),
                       "installed beside the program"});
   else places.push_back({"", "the program's own path is unknown"});
   places.push_back({workingDirectory, "the working directory"});
