@@ -51,3 +51,6 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md ${VS_DIST_DIR}/copyright ${VS_DIST_D
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/void-sentry COMPONENT game)
 install(FILES ${VS_DIST_DIR}/copyright ${VS_DIST_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/void-sentry-data COMPONENT data)
+# lintian's notes that are wrong about these packages, each with its reason inside.
+install(FILES ${CMAKE_SOURCE_DIR}/dist/void-sentry-data.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME void-sentry-data COMPONENT data)

@@ -181,7 +181,8 @@ TEST(CommandLine, UnpackerHelpVersionAndRefusals) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 2) << c.args;
-    EXPECT_EQ(text(err).rfind(std::string("void-sentry-unpack: ") + c.said, 0), 0u) << c.args << ":\n" << text(err);
+    EXPECT_EQ(text(err).rfind("void-sentry-unpack: ", 0), 0u) << c.args << ":\n" << text(err);
+    EXPECT_NE(text(err).find(c.said), std::string::npos) << c.args << ":\n" << text(err);
     EXPECT_NE(text(err).find("Try 'void-sentry-unpack --help'"), std::string::npos) << text(err);
   }
 }

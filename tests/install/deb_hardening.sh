@@ -12,6 +12,11 @@ if ! command -v hardening-check >/dev/null; then
 fi
 root=$scratch/hardening
 rm -rf "$root" && dpkg-deb -x "$(echo "$scratch"/void-sentry_*.deb)" "$root"
+# Control-flow protection is marked on a program only when every object linked into it has the
+# mark; Debian 12's C library start files (Scrt1.o) have none, so no program built there has it,
+# Debian's own included. It is required wherever the start files carry it.
+relax=(--nocfprotection)
+if readelf -n "$(gcc -print-file-name=Scrt1.o)" | grep -q 'IBT'; then relax=(); fi
 status=0
-hardening-check "$root/usr/games/void-sentry" "$root/usr/games/void-sentry-unpack" || status=$?
+hardening-check "${relax[@]}" "$root/usr/games/void-sentry" "$root/usr/games/void-sentry-unpack" || status=$?
 (( status == 0 )) || fail "hardening-check found a protection missing (status $status)"
