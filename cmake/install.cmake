@@ -24,6 +24,8 @@ set(VS_RELEASE_DATE 2026-12-17)
 # reinstall would overwrite the player's games with the empty shipped slots.
 set(VS_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/void-sentry/data)
 if(WIN32)
+  # Windows keeps the data beside the program.
+  set(VS_DATA_INSTALL_DIR ${CMAKE_INSTALL_BINDIR})
   set(VS_DATA_FROM_PROGRAM .)
 else()
   # The game looks for its data by this path from its own program's folder.
