@@ -56,6 +56,12 @@ void clearEmission() {
   glMaterialfv(GL_FRONT, GL_EMISSION, black);
 }
 
+// Once dark, the mission's end leaves for `successor` after this frame, unless the pause menu's
+// exit is already taking the game back to the main menu.
+void leaveMissionAtFrameEnd(int successor) {
+  if (!returningToMenu()) requestScreen(successor, Switch::AtFrameEnd);
+}
+
 // Both outcomes fade out, close the briefing for good and stop Time Distortion.
 void beginMissionEnd() {
   startFade(FadeMode::FadeOut);
@@ -74,7 +80,11 @@ void finishWonMission(double step) {
   }
   CurrentGame& game = currentGame();
   advanceLevel(game);
-  if (campaignWon(game)) return;
+  if (campaignWon(game)) {
+    // The last mission was won and the picture is already dark: no further level is loaded.
+    leaveMissionAtFrameEnd(Ending);
+    return;
+  }
   gMission.attempt = 0;
   loadLevel();
 }
@@ -90,7 +100,7 @@ bool finishLostMission(double step) {
     loadLevel();
     return true;
   }
-  gShell.screen = SurvivalResult;
+  leaveMissionAtFrameEnd(SurvivalResult);
   return false;
 }
 

@@ -50,7 +50,6 @@ bool startUp() {
   buildDegreeTables();
   glEnable(GL_LINE_SMOOTH);
   resetFrameClock();
-  gShell.screen = MainMenu;
   currentGame().race = BlackFaith;
   gInputSettings.controlType = 1;
   removeLeftoverTemporaryFiles();
@@ -60,7 +59,7 @@ bool startUp() {
   registerScreenEntry();
   registerFrontEndScreens();
   registerEndScreens();
-  enterScreen();
+  startScreen(MainMenu);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/screen_entry.h"
+#include "app/screen_machine.h"
 #include "combat/bonus_items.h"
 #include "combat/missiles.h"
 #include "combat/player_ship.h"
@@ -55,7 +56,7 @@ void startMission(Race race) {
   gBackdropBody.scale = 12;
   resetStarField(gStarField, gPlay.cameraEye);
   gFade = ScreenFade();
-  gShell.screen = gShell.pendingScreen = Playing;
+  adoptScreen(Playing);
 }
 
 // The unit vector along a whole-degree heading, from the degree tables.

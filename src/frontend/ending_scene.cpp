@@ -9,6 +9,7 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "audio/sound_pools.h"
+#include "audio/sound_settings.h"
 #include "combat/ship.h"
 #include "combat/world.h"
 #include "core/colour.h"
@@ -175,6 +176,7 @@ int endingLineAt(float sceneClock) {
 
 void enterEnding() {
   const int race = endingRace();
+  audio::soundSettings.musicOn = true;  // the ending's music plays whatever the options said
   audio::changeMusic(audio::kEndingMusicFile, audio::MusicTrack::Ending);
   gEnding = EndingScene{};
   gWorld.clocks.screenFlash = 0;
