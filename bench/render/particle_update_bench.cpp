@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "combat/particle_update.h"
 #include "core/random.h"
 #include "render/particles.h"
 

@@ -55,7 +55,6 @@ bool startUp() {
   removeLeftoverTemporaryFiles();
   loadSettings();
   loadFonts(gameFonts());
-  installShotHooks();
   registerScreenEntry();
   registerFrontEndScreens();
   registerEndScreens();

@@ -3,7 +3,6 @@
 
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
-#include "combat/hit_test.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
 #include "combat/weapon_parts.h"
@@ -142,11 +141,4 @@ bool homeOnShip(Particle& shot) {
 void homeOnPlayer(Particle& shot) {
   steerToward(shot.velocity, shot.position, gPlayer.position, kPlayerHomingWeight, nullptr);
   capLength(shot.velocity, kPlayerHomingCap);
-}
-
-void installShotHooks() {
-  gShotHooks.homeOnShip = homeOnShip;
-  gShotHooks.homeOnPlayer = homeOnPlayer;
-  gShotHooks.hitTest = hitTest;
-  gShotHooks.spawnDeathEffect = spawnDeathEffect;
 }

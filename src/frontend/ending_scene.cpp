@@ -10,6 +10,7 @@
 #include "audio/sound_playback.h"
 #include "audio/sound_pools.h"
 #include "audio/sound_settings.h"
+#include "combat/particle_update.h"
 #include "combat/ship.h"
 #include "combat/world.h"
 #include "core/colour.h"

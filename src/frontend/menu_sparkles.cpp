@@ -1,5 +1,6 @@
 #include "frontend/menu_sparkles.h"
 
+#include "combat/particle_update.h"
 #include "combat/world.h"
 #include "core/random.h"
 #include "render/frustum.h"

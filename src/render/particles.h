@@ -2,7 +2,8 @@
 // The particle pool: every short-lived visual of the game (exhaust, explosions, sparks, flashes,
 // floating texts) and the shots, which are particles that carry damage. One fixed array of 6000
 // slots; slots 0 .. count - 1 are live in no particular order, and a dying particle's slot is
-// refilled with the last live one.
+// refilled with the last live one. Render fills and draws the pool; its update, which moves the
+// shots into their targets, is combat's (combat/particle_update.h).
 #include <cstdint>
 
 #include "core/vec.h"
@@ -101,37 +102,6 @@ void emitText(ParticleSystem& system, const Vec3& position, const Vec3& velocity
 
 // Alpha of every slot 0 and no live particle.
 void clearParticles(ParticleSystem& system);
-
-// ---- Hooks of the combat code; a null hook leaves that behaviour out. ----
-
-struct ShotHooks {
-  // Steers a type-6 shot toward the ship slot of its parameter; false when that ship is dead
-  // (the shot then dies).
-  bool (*homeOnShip)(Particle& shot) = nullptr;
-  // Steers a type-7 shot toward the player.
-  void (*homeOnPlayer)(Particle& shot) = nullptr;
-  // The hit test of a shot that has just moved: true when it hit nothing and lives on. It may
-  // change the shot's damage and death effect.
-  bool (*hitTest)(Particle& shot) = nullptr;
-  // Spawns the burst of a dying particle whose death effect is 1..7 into the given pool.
-  void (*spawnDeathEffect)(ParticleSystem& system, const Particle& dying) = nullptr;
-};
-
-extern ShotHooks gShotHooks;
-
-// ---- Per frame ----
-
-struct ParticleStep {
-  double frameStep = 0.0;     // the frame's step, already slowed while Time Distortion runs
-  double unscaledStep = 0.0;  // the measured step before Time Distortion
-  bool timeDistortion = false;
-  bool paused = false;
-};
-
-// Ages, moves, homes and hit-tests every live particle; removes the dead ones (spawning their
-// death effects). During Time Distortion hostile particles move at a tenth of the unscaled
-// step, all others at the full unscaled step.
-void updateParticles(ParticleSystem& system, const ParticleStep& step);
 
 // The texture names of the particle sprites (loaded at start-up) and the fonts for texts.
 struct ParticleArt {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "combat/weapons.h"
 #include "core/random.h"
 #include "particle_test_support.h"
 
@@ -142,25 +143,18 @@ TEST(ParticleEmitters, TextKeepsItsFormatAndNumberWithoutJitter) {
 }
 
 TEST(ParticleEmitters, SparkWithNegativeLifeIsBornInvisibleAndDiesAtItsFirstUpdate) {
-  HookGuard guard;
-  static int effects;
-  static int effectSeen;
-  effects = 0;
-  gShotHooks.spawnDeathEffect = [](ParticleSystem&, const Particle& dying) {
-    ++effects;
-    effectSeen = dying.deathEffect;
-  };
   auto pool = makePool();
   // The life jitter adds at most 99, so any life below -99 ends negative.
-  emitSpark(*pool, kAt, {}, 1, 1, 1, 1, 1, 1, 2, 1, 1, -100.0f, false, false, false, false, true, 3);
+  emitSpark(*pool, kAt, {}, 1, 1, 1, 1, 1, 1, 2, 1, 1, -100.0f, false, false, false, false, true,
+            DeathEffect::HarmlessFragments);
   ASSERT_EQ(pool->count, 1);
   EXPECT_EQ(pool->particles[0].alpha, 0.0f);
   EXPECT_FLOAT_EQ(pool->particles[0].alphaRate, 0.0f);
   EXPECT_TRUE(std::isfinite(pool->particles[0].sizeRate));
   updateParticles(*pool, plainStep(0.0));
-  EXPECT_EQ(pool->count, 0);
-  EXPECT_EQ(effects, 1);
-  EXPECT_EQ(effectSeen, 3);
+  // The spark is gone; what is left is its death effect, the four fragments.
+  ASSERT_EQ(pool->count, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(pool->particles[i].position.x, kAt.x) << i;
 }
 
 TEST(ParticleEmitters, SparkLifeMovesByMinus101ToPlus99) {

@@ -3,6 +3,7 @@
 // particles with chosen values.
 #include <memory>
 
+#include "combat/particle_update.h"
 #include "render/particles.h"
 
 inline std::unique_ptr<ParticleSystem> makePool() {
@@ -17,12 +18,6 @@ inline void emitPlain(ParticleSystem& pool, const Vec3& position, const Vec3& ve
   emit(pool, position, velocity, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 2.0f, 2.0f, 1.0f, 100.0f, false, false, false,
        false, true, deathEffect, damage, hostile, type, parameter);
 }
-
-// Every hook off again at the end of a test.
-struct HookGuard {
-  HookGuard() { gShotHooks = ShotHooks{}; }
-  ~HookGuard() { gShotHooks = ShotHooks{}; }
-};
 
 inline ParticleStep plainStep(double frameStep) {
   ParticleStep step;

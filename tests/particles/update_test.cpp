@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/weapons.h"
 #include "particle_test_support.h"
 
 namespace {
@@ -34,16 +35,15 @@ TEST(ParticleUpdate, ARemovedSlotIsProcessedAgainSoAChainOfDeathsEmptiesIt) {
 }
 
 TEST(ParticleUpdate, DeathEffectsAppendedDuringThePassAreUpdatedInIt) {
-  HookGuard guard;
-  gShotHooks.spawnDeathEffect = [](ParticleSystem& pool, const Particle& dying) {
-    emitPlain(pool, dying.position, {1, 0, 0});
-  };
   auto pool = makePool();
-  emitPlain(*pool, {5, 5, 0}, {}, PlainGlow, 0, 0, 1);
+  emitPlain(*pool, {5, 5, 0}, {}, PlainGlow, 0, 0, DeathEffect::HarmlessFragments);
   pool->particles[0].alpha = 0.001f;
   updateParticles(*pool, plainStep(100.0));
-  ASSERT_EQ(pool->count, 1);
-  EXPECT_FLOAT_EQ(pool->particles[0].position.x, 6.0f);
+  ASSERT_EQ(pool->count, 4);  // the four fragments, each aged and moved once
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(pool->particles[i].age, 100) << i;
+    EXPECT_NE(pool->particles[i].position.x, 5.0f) << i;
+  }
 }
 
 TEST(ParticleUpdate, LifeCountsInHundredsOfStepUnitsAndFadeOffKeepsTheSpawnAlpha) {
@@ -104,76 +104,6 @@ TEST(ParticleUpdate, WithoutTimeDistortionEveryParticleUsesTheFrameStep) {
   updateParticles(*pool, step);
   EXPECT_FLOAT_EQ(pool->particles[0].position.x, 5.0f);
   EXPECT_EQ(pool->particles[0].age, 50);
-}
-
-TEST(ParticleUpdate, ShotsAreHitTestedAfterMovingAndDieWhenTheyHit) {
-  HookGuard guard;
-  static float seenX;
-  static int tests;
-  tests = 0;
-  gShotHooks.hitTest = [](Particle& shot) {
-    ++tests;
-    seenX = shot.position.x;
-    shot.damage = 0;
-    shot.deathEffect = 3;
-    return false;
-  };
-  static int effect;
-  effect = 0;
-  gShotHooks.spawnDeathEffect = [](ParticleSystem&, const Particle& dying) { effect = dying.deathEffect; };
-  auto pool = makePool();
-  emitPlain(*pool, {}, {4, 0, 0});                    // harmless: never tested
-  emitPlain(*pool, {}, {2, 0, 0}, PlainGlow, 1, 10);  // a shot
-  updateParticles(*pool, plainStep(100.0));
-  EXPECT_EQ(tests, 1);
-  EXPECT_FLOAT_EQ(seenX, 2.0f);
-  EXPECT_EQ(effect, 3);
-  ASSERT_EQ(pool->count, 1);
-  EXPECT_EQ(pool->particles[0].damage, 0);
-}
-
-TEST(ParticleUpdate, AShotThatMissesLivesOn) {
-  HookGuard guard;
-  gShotHooks.hitTest = [](Particle&) { return true; };
-  auto pool = makePool();
-  emitPlain(*pool, {}, {2, 0, 0}, PlainGlow, 1, 10);
-  updateParticles(*pool, plainStep(100.0));
-  EXPECT_EQ(pool->count, 1);
-}
-
-TEST(ParticleUpdate, AShipHomingShotWhoseTargetIsDeadDiesAndSpawnsItsEffect) {
-  HookGuard guard;
-  static int target;
-  gShotHooks.homeOnShip = [](Particle& shot) {
-    target = static_cast<int>(shot.parameter);
-    return false;
-  };
-  static int effects;
-  effects = 0;
-  gShotHooks.spawnDeathEffect = [](ParticleSystem&, const Particle&) { ++effects; };
-  auto pool = makePool();
-  emitPlain(*pool, {}, {}, HomingOnShip, 0, 100, HomingDeathEffect, 17.0f);
-  updateParticles(*pool, plainStep(10.0));
-  EXPECT_EQ(target, 17);
-  EXPECT_EQ(pool->count, 0);
-  EXPECT_EQ(effects, 1);
-}
-
-TEST(ParticleUpdate, HomingHooksSteerOnlyTheirOwnTypesBeforeTheMove) {
-  HookGuard guard;
-  gShotHooks.homeOnShip = [](Particle& shot) {
-    shot.velocity = {0, 1, 0};
-    return true;
-  };
-  gShotHooks.homeOnPlayer = [](Particle& shot) { shot.velocity = {0, -1, 0}; };
-  auto pool = makePool();
-  emitPlain(*pool, {}, {}, HomingOnShip, 0, 0, HomingDeathEffect, 3.0f);
-  emitPlain(*pool, {}, {}, HomingOnPlayer, 1);
-  emitPlain(*pool, {}, {}, HomingOnShip, 0, 0, 6);  // the chain orb: type 6 without death effect 5
-  updateParticles(*pool, plainStep(100.0));
-  EXPECT_FLOAT_EQ(pool->particles[0].position.y, 1.0f);
-  EXPECT_FLOAT_EQ(pool->particles[1].position.y, -1.0f);
-  EXPECT_FLOAT_EQ(pool->particles[2].position.y, 0.0f);
 }
 
 TEST(ParticleUpdate, ColourAndSizeReachTheirEndValuesAtTheEndOfLife) {
