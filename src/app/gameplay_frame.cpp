@@ -131,8 +131,14 @@ void emitDamageSmoke(double step) {
   if (!(gPlayer.hitPoints < gPlayer.maxHitPoints / 4) || gWorld.clocks.deathTimer != 0) return;
   gWorld.clocks.smokeAccumulator = int(gWorld.clocks.smokeAccumulator + step);
   if (gWorld.clocks.smokeAccumulator < 40) return;
-  emitPuff(gParticles, Vec3(gPlayer.position.x, gPlayer.position.y, 1.5f), Vec3(0, 0, 0.5f), 0.1f, 1, 0.1f, 1, 0.1f, 1,
-           0.05f, 3, 1, 18, true, true);
+  emitPuff(gParticles, {.position = Vec3(gPlayer.position.x, gPlayer.position.y, 1.5f),
+                        .velocity = Vec3(0, 0, 0.5f),
+                        .colour = {0.1f, 1, 0.1f, 1, 0.1f, 1},
+                        .size0 = 0.05f,
+                        .size1 = 3,
+                        .life = 18,
+                        .jitterSize = true,
+                        .jitterColour = true});
   gWorld.clocks.smokeAccumulator -= 40;
 }
 

@@ -57,8 +57,18 @@ bool asteroidTouchesPlayer(const Ship& asteroid) {
 // A flown asteroid goes up with a pop and one stationary cloud of debris that hurts.
 void asteroidExplosion(float x, float y) {
   audio::playPooled(audio::sounds.podExplosion, x, y, audio::SoundCurve::Near);
-  emit(gParticles, Vec3(x, y, 0), Vec3(), 0.8f, 0.5f, 0.8f, 0.7f, 0.8f, 1.0f, 8, 1.5f, 1, 30, true, true, true, true,
-       true, 0, kDebrisDamage, kDebrisSide, PlainGlow, 0);
+  emit(gParticles, {.position = Vec3(x, y, 0),
+                    .colour = {0.8f, 0.5f, 0.8f, 0.7f, 0.8f, 1.0f},
+                    .size0 = 8,
+                    .size1 = 1.5f,
+                    .life = 30,
+                    .jitterPosition = true,
+                    .jitterVelocity = true,
+                    .jitterSize = true,
+                    .jitterColour = true,
+                    .fade = true,
+                    .damage = kDebrisDamage,
+                    .hostile = kDebrisSide});
 }
 
 float sparkOffset(int n) { return float(gameRand() % n - n / 2) / 20.0f; }
@@ -73,8 +83,18 @@ void shipExplosion(float x, float y, float size) {
     const float vy = randomStep(-0.8f, 0.8f, 0.01f);
     const float vz = randomStep(-0.8f, 0.8f, 0.01f);
     const float alpha = 0.5f + float(gameRand() % 6) / 10.0f;
-    emitSpark(gParticles, Vec3(x + dx, y + dy, 0), Vec3(vx, vy, vz), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 8, 1.5f, alpha, 35,
-              true, true, true, true, true, 0);
+    emitSpark(gParticles, {.position = Vec3(x + dx, y + dy, 0),
+                           .velocity = Vec3(vx, vy, vz),
+                           .colour = {0.8f, 1, 0.8f, 0.5f, 0.8f, 0},
+                           .size0 = 8,
+                           .size1 = 1.5f,
+                           .alpha = alpha,
+                           .life = 35,
+                           .jitterPosition = true,
+                           .jitterVelocity = true,
+                           .jitterSize = true,
+                           .jitterColour = true,
+                           .fade = true});
   }
   gWorld.clocks.screenFlash = kScreenFlash;
 }
@@ -99,8 +119,19 @@ void blast(float x, float y, int side, int damage) {
   // Only the first cloud hurts; the other four are its glow.
   for (int i = 0; i < 5; ++i) {
     const float alpha = randomStep(0.5f, 0.8f, 0.1f);
-    emitShot(gParticles, at, Vec3(), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 10, 1.5f, alpha, 25, true, true, true, true, true, 0,
-             i == 0 ? damage : 0, side);
+    emit(gParticles, {.position = at,
+                      .colour = {0.8f, 1, 0.8f, 0.5f, 0.8f, 0},
+                      .size0 = 10,
+                      .size1 = 1.5f,
+                      .alpha = alpha,
+                      .life = 25,
+                      .jitterPosition = true,
+                      .jitterVelocity = true,
+                      .jitterSize = true,
+                      .jitterColour = true,
+                      .fade = true,
+                      .damage = i == 0 ? damage : 0,
+                      .hostile = side});
   }
 }
 
@@ -121,8 +152,19 @@ void explodePlayer(float x, float y) {
       const float vy = playerDebrisSpeed(250);
       const float vz = playerDebrisSpeed(200);
       const Vec3 at(x - 1 + 0.2f * float(i), y - 1 + 0.2f * float(j), 0);
-      emitShot(gParticles, at, Vec3(vx, vy, vz), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 2, 5, 0.8f, 140, true, true, true, true,
-               true, 0, 0, -1);
+      emit(gParticles, {.position = at,
+                        .velocity = Vec3(vx, vy, vz),
+                        .colour = {0.8f, 1, 0.8f, 0.5f, 0.8f, 0},
+                        .size0 = 2,
+                        .size1 = 5,
+                        .alpha = 0.8f,
+                        .life = 140,
+                        .jitterPosition = true,
+                        .jitterVelocity = true,
+                        .jitterSize = true,
+                        .jitterColour = true,
+                        .fade = true,
+                        .hostile = -1});
     }
   }
   gWorld.clocks.screenFlash = kScreenFlash;

@@ -180,8 +180,17 @@ void scatterDebris(const Rock& rock) {
   for (float dx = -rock.size; dx < rock.size; dx += 0.1f) {
     for (float dy = -rock.size; dy < rock.size; dy += 0.1f) {
       const float alpha = 0.1f + float(gameRand() % 6) / 10.0f;
-      emitShot(gParticles, Vec3(rock.position.x + dx, rock.position.y + dy, 0), Vec3(), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 5,
-               1.5f, alpha, 35, true, true, true, true, true, 0, 0, 0);
+      emit(gParticles, {.position = Vec3(rock.position.x + dx, rock.position.y + dy, 0),
+                        .colour = {0.8f, 1, 0.8f, 0.5f, 0.8f, 0},
+                        .size0 = 5,
+                        .size1 = 1.5f,
+                        .alpha = alpha,
+                        .life = 35,
+                        .jitterPosition = true,
+                        .jitterVelocity = true,
+                        .jitterSize = true,
+                        .jitterColour = true,
+                        .fade = true});
     }
   }
 }

@@ -88,8 +88,18 @@ void explodeSpaceport() {
     const float alpha = 0.5f + float(gameRand() % 6) / 10.0f;
     const Vec3 at(float(r1 - 100) / 20.0f, float(r2 - 100) / 20.0f, -40.0f);
     const Vec3 velocity(float(r3 - 50) / 100.0f, float(r4 - 50) / 100.0f, float(r5 - 50) / 50.0f);
-    emitSpark(gParticles, at, velocity, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, 4.0f, 1.5f, alpha, 35, true, true, true,
-              true, true, 0);
+    emitSpark(gParticles, {.position = at,
+                           .velocity = velocity,
+                           .colour = {0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f},
+                           .size0 = 4.0f,
+                           .size1 = 1.5f,
+                           .alpha = alpha,
+                           .life = 35,
+                           .jitterPosition = true,
+                           .jitterVelocity = true,
+                           .jitterSize = true,
+                           .jitterColour = true,
+                           .fade = true});
   }
   gWorld.clocks.screenFlash = kExplosionFlash;
 }

@@ -48,7 +48,7 @@ TEST(ParticleUpdate, DeathEffectsAppendedDuringThePassAreUpdatedInIt) {
 
 TEST(ParticleUpdate, LifeCountsInHundredsOfStepUnitsAndFadeOffKeepsTheSpawnAlpha) {
   auto pool = makePool();
-  emit(*pool, {}, {}, 1, 1, 1, 1, 1, 1, 1, 1, 1.0f, 100.0f, false, false, false, false, false, 0, 0, 0, 0, 0);
+  emit(*pool, {.life = 100.0f});
   for (int frame = 0; frame < 90; ++frame) updateParticles(*pool, plainStep(100.0));
   ASSERT_EQ(pool->count, 1);
   EXPECT_NEAR(pool->particles[0].alpha, 0.1f, 1e-4f);
@@ -108,8 +108,8 @@ TEST(ParticleUpdate, WithoutTimeDistortionEveryParticleUsesTheFrameStep) {
 
 TEST(ParticleUpdate, ColourAndSizeReachTheirEndValuesAtTheEndOfLife) {
   auto pool = makePool();
-  emit(*pool, {}, {}, 0.2f, 1.0f, 0.8f, 0.0f, 0.5f, 0.5f, 8.0f, 1.5f, 1.0f, 10.0f, false, false, false, false, true, 0,
-       0, 0, 0, 0);
+  emit(*pool,
+       {.colour = {0.2f, 1.0f, 0.8f, 0.0f, 0.5f, 0.5f}, .size0 = 8.0f, .size1 = 1.5f, .life = 10.0f, .fade = true});
   updateParticles(*pool, plainStep(999.0));  // 9.99 of 10 dt units
   ASSERT_EQ(pool->count, 1);
   EXPECT_NEAR(pool->particles[0].red, 1.0f, 0.01f);

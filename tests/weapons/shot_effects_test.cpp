@@ -148,8 +148,13 @@ TEST_F(ShotEffectsTest, HomingShotsAreCappedAndLoseDeadTargets) {
 // Through the pool: a ship-homing bolt whose target dies ends at its next update with its burst.
 TEST_F(ShotEffectsTest, AShipHomingBoltWhoseTargetDiedEndsInItsBurstAtItsNextUpdate) {
   placeShip(3, 50, 50, 2).hitPoints = 0;
-  emit(gParticles, Vec3(), Vec3(), 1, 1, 1, 1, 1, 1, 8, 8, 1, 175, false, false, false, false, false,
-       DeathEffect::HarmlessFragments, 100, 0, HomingOnShip, 3);
+  emit(gParticles, {.size0 = 8,
+                    .size1 = 8,
+                    .life = 175,
+                    .deathEffect = DeathEffect::HarmlessFragments,
+                    .damage = 100,
+                    .type = HomingOnShip,
+                    .parameter = 3});
   updateParticles(gParticles, {40, 40, false, false});
   EXPECT_EQ(gParticles.count, 4);
   for (const Particle& fragment : liveParticles()) EXPECT_EQ(fragment.damage, 0);
@@ -160,12 +165,19 @@ TEST_F(ShotEffectsTest, AShipHomingBoltWhoseTargetDiedEndsInItsBurstAtItsNextUpd
 TEST_F(ShotEffectsTest, TheUpdateSteersOnlyTheSeekersBeforeTheyMove) {
   placeShip(3, 0, 100, 2);
   const Vec3 start(0, 50, 0);
-  emit(gParticles, start, Vec3(), 1, 1, 1, 1, 1, 1, 1, 1, 1, 100, false, false, false, false, true, HomingDeathEffect,
-       0, 0, HomingOnShip, 3);
-  emit(gParticles, start, Vec3(), 1, 1, 1, 1, 1, 1, 1, 1, 1, 100, false, false, false, false, true, 0, 0, 1,
-       HomingOnPlayer, 0);
-  emit(gParticles, start, Vec3(), 1, 1, 1, 1, 1, 1, 1, 1, 1, 100, false, false, false, false, true,
-       DeathEffect::ChainBolts, 0, 0, HomingOnShip, 3);
+  emit(gParticles, {.position = start,
+                    .life = 100,
+                    .fade = true,
+                    .deathEffect = HomingDeathEffect,
+                    .type = HomingOnShip,
+                    .parameter = 3});
+  emit(gParticles, {.position = start, .life = 100, .fade = true, .hostile = 1, .type = HomingOnPlayer});
+  emit(gParticles, {.position = start,
+                    .life = 100,
+                    .fade = true,
+                    .deathEffect = DeathEffect::ChainBolts,
+                    .type = HomingOnShip,
+                    .parameter = 3});
   updateParticles(gParticles, {100, 100, false, false});
   const auto moved = liveParticles();
   ASSERT_EQ(moved.size(), 3u);
@@ -178,12 +190,9 @@ TEST_F(ShotEffectsTest, TheUpdateSteersOnlyTheSeekersBeforeTheyMove) {
 // in sparks; one flying away lives on; a harmless particle crossing the ship is never tested.
 TEST_F(ShotEffectsTest, TheUpdateHitTestsShotsWhereTheyMoved) {
   Ship& target = placeShip(0, 12, 50, 2);
-  emit(gParticles, Vec3(0, 50, 0), Vec3(12, 0, 0), 1, 1, 1, 1, 1, 1, 1, 1, 1, 100, false, false, false, false, false, 0,
-       30, 0, PlainGlow, 0);
-  emit(gParticles, Vec3(0, 50, 0), Vec3(-12, 0, 0), 1, 1, 1, 1, 1, 1, 1, 1, 1, 100, false, false, false, false, false,
-       0, 30, 0, PlainGlow, 0);
-  emit(gParticles, Vec3(0, 50, 0), Vec3(12, 0, 0), 1, 1, 1, 1, 1, 1, 1, 1, 1, 100, false, false, false, false, false, 0,
-       0, 0, PlainGlow, 0);
+  emit(gParticles, {.position = Vec3(0, 50, 0), .velocity = Vec3(12, 0, 0), .life = 100, .damage = 30});
+  emit(gParticles, {.position = Vec3(0, 50, 0), .velocity = Vec3(-12, 0, 0), .life = 100, .damage = 30});
+  emit(gParticles, {.position = Vec3(0, 50, 0), .velocity = Vec3(12, 0, 0), .life = 100});
   updateParticles(gParticles, {100, 100, false, false});
   EXPECT_LT(target.hitPoints, 100);
   const auto left = liveParticles();
