@@ -5,6 +5,7 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "combat/bonus_items.h"
+#include "combat/debris_glow.h"
 #include "combat/world.h"
 #include "core/gameplay_state.h"
 #include "core/random.h"
@@ -83,18 +84,10 @@ void shipExplosion(float x, float y, float size) {
     const float vy = randomStep(-0.8f, 0.8f, 0.01f);
     const float vz = randomStep(-0.8f, 0.8f, 0.01f);
     const float alpha = 0.5f + float(gameRand() % 6) / 10.0f;
-    emitSpark(gParticles, {.position = Vec3(x + dx, y + dy, 0),
-                           .velocity = Vec3(vx, vy, vz),
-                           .colour = {0.8f, 1, 0.8f, 0.5f, 0.8f, 0},
-                           .size0 = 8,
-                           .size1 = 1.5f,
-                           .alpha = alpha,
-                           .life = 35,
-                           .jitterPosition = true,
-                           .jitterVelocity = true,
-                           .jitterSize = true,
-                           .jitterColour = true,
-                           .fade = true});
+    ParticleSpec spark = kDebrisGlow;
+    spark.at(Vec3(x + dx, y + dy, 0), Vec3(vx, vy, vz)).size0 = 8;
+    spark.alpha = alpha;
+    emitSpark(gParticles, spark);
   }
   gWorld.clocks.screenFlash = kScreenFlash;
 }
@@ -118,20 +111,14 @@ void blast(float x, float y, int side, int damage) {
   const Vec3 at(x, y, 0);
   // Only the first cloud hurts; the other four are its glow.
   for (int i = 0; i < 5; ++i) {
-    const float alpha = randomStep(0.5f, 0.8f, 0.1f);
-    emit(gParticles, {.position = at,
-                      .colour = {0.8f, 1, 0.8f, 0.5f, 0.8f, 0},
-                      .size0 = 10,
-                      .size1 = 1.5f,
-                      .alpha = alpha,
-                      .life = 25,
-                      .jitterPosition = true,
-                      .jitterVelocity = true,
-                      .jitterSize = true,
-                      .jitterColour = true,
-                      .fade = true,
-                      .damage = i == 0 ? damage : 0,
-                      .hostile = side});
+    ParticleSpec cloud = kDebrisGlow;
+    cloud.position = at;
+    cloud.size0 = 10;
+    cloud.alpha = randomStep(0.5f, 0.8f, 0.1f);
+    cloud.life = 25;
+    cloud.damage = i == 0 ? damage : 0;
+    cloud.hostile = side;
+    emit(gParticles, cloud);
   }
 }
 
@@ -152,19 +139,12 @@ void explodePlayer(float x, float y) {
       const float vy = playerDebrisSpeed(250);
       const float vz = playerDebrisSpeed(200);
       const Vec3 at(x - 1 + 0.2f * float(i), y - 1 + 0.2f * float(j), 0);
-      emit(gParticles, {.position = at,
-                        .velocity = Vec3(vx, vy, vz),
-                        .colour = {0.8f, 1, 0.8f, 0.5f, 0.8f, 0},
-                        .size0 = 2,
-                        .size1 = 5,
-                        .alpha = 0.8f,
-                        .life = 140,
-                        .jitterPosition = true,
-                        .jitterVelocity = true,
-                        .jitterSize = true,
-                        .jitterColour = true,
-                        .fade = true,
-                        .hostile = -1});
+      ParticleSpec debris = kDebrisGlow;
+      debris.at(at, Vec3(vx, vy, vz)).sized(2, 5);
+      debris.alpha = 0.8f;
+      debris.life = 140;
+      debris.hostile = -1;
+      emit(gParticles, debris);
     }
   }
   gWorld.clocks.screenFlash = kScreenFlash;

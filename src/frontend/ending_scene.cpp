@@ -10,6 +10,7 @@
 #include "audio/sound_playback.h"
 #include "audio/sound_pools.h"
 #include "audio/sound_settings.h"
+#include "combat/debris_glow.h"
 #include "combat/particle_update.h"
 #include "combat/ship.h"
 #include "combat/world.h"
@@ -88,18 +89,10 @@ void explodeSpaceport() {
     const float alpha = 0.5f + float(gameRand() % 6) / 10.0f;
     const Vec3 at(float(r1 - 100) / 20.0f, float(r2 - 100) / 20.0f, -40.0f);
     const Vec3 velocity(float(r3 - 50) / 100.0f, float(r4 - 50) / 100.0f, float(r5 - 50) / 50.0f);
-    emitSpark(gParticles, {.position = at,
-                           .velocity = velocity,
-                           .colour = {0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f},
-                           .size0 = 4.0f,
-                           .size1 = 1.5f,
-                           .alpha = alpha,
-                           .life = 35,
-                           .jitterPosition = true,
-                           .jitterVelocity = true,
-                           .jitterSize = true,
-                           .jitterColour = true,
-                           .fade = true});
+    ParticleSpec spark = kDebrisGlow;
+    spark.at(at, velocity).size0 = 4.0f;
+    spark.alpha = alpha;
+    emitSpark(gParticles, spark);
   }
   gWorld.clocks.screenFlash = kExplosionFlash;
 }
