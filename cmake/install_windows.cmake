@@ -14,6 +14,8 @@ endfunction()
 vs_windows_resources(void-sentry "Void Sentry")
 vs_windows_resources(void-sentry-unpack "Void Sentry Ogg to WAV unpacker")
 
+# The zip keeps the data beside the programs, where the game looks first.
+target_compile_definitions(vs_app PUBLIC VS_DATA_FROM_PROGRAM=".")
 install(TARGETS void-sentry void-sentry-unpack RUNTIME DESTINATION .)
 # The game reads only Pics/, Sounds/ (its WAV files) and Save/; the Ogg files and their list are
 # what the unpacker already turned into those WAV files when the data was made.

@@ -22,6 +22,8 @@ PACKAGES=(
   dpkg-dev file desktop-file-utils appstream groff-base librsvg2-bin openbox
   # compiler cache: a second build of a configuration reuses every unchanged object
   ccache
+  # the Debian package checks: lintian, and hardening-check (in devscripts)
+  lintian devscripts
 )
 if [ "${1:-}" = windows ]; then
   PACKAGES+=(

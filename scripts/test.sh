@@ -35,13 +35,16 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz -j "$jobs"
 stage "fuzz targets (clang)"
 
-# Every build type must build: the Release configuration compiles everything, tests included.
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVS_WERROR=ON -DVS_DATA=OFF "${launcher[@]}" >/dev/null
+# Every build type must build: the Release configuration compiles everything, tests included. It
+# is configured as a Debian packager would (Debian's games layout, with its data), and the test
+# build checks the packages made from it.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVS_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games "${launcher[@]}" >/dev/null
 cmake --build build-release -j "$jobs"
 stage "release build"
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVS_SANITIZE=ON -DVS_WERROR=ON \
-  -DVS_FUZZ_DIR="$PWD/build-fuzz" "${launcher[@]}" >/dev/null
+  -DVS_FUZZ_DIR="$PWD/build-fuzz" -DVS_PACKAGE_BUILD_DIR="$PWD/build-release" "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$jobs"
 stage "sanitised test build"
 # The game's sources through clang-tidy's checks (.clang-tidy), with the test build's compile commands.

@@ -10,6 +10,7 @@
 // Nothing is in view, so the updates show nothing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/timedemo_scenes.h"
@@ -60,7 +61,6 @@ void restore(const Snapshot& s) {
 }
 
 void simulationFrame() {
-  gShotHooks.hitTest = hitTest;
   updateParticlesWithHitTests(gParticles, kStep);
   updateRocks();
   updateBonusItems();
@@ -94,7 +94,6 @@ bool prepare() {
   config.height = 48;
   if (platform::openDisplay(config).failure != platform::DisplayFailure::None) return false;
   buildDegreeTables();
-  installShotHooks();
   gWorlds = std::make_unique<Worlds>();
   fillStressWorld();
   gFrustum = Frustum();
@@ -110,20 +109,19 @@ bool prepare() {
   return true;
 }
 
-// How much the particle pass does from that world, from one untimed run.
+int liveShots() {
+  return int(std::count_if(gParticles.particles, gParticles.particles + gParticles.count,
+                           [](const Particle& p) { return p.damage > 0; }));
+}
+
+// How much the particle pass does from that world, from one untimed run: the shots it moves and
+// hit-tests, and how many of them end in it (by a hit or by age).
 void countShotWork(benchmark::State& state, const Snapshot& world) {
   restore(world);
-  static int tests = 0, hits = 0;
-  tests = hits = 0;
-  gShotHooks.hitTest = [](Particle& shot) {
-    ++tests;
-    const bool missed = hitTest(shot);
-    hits += missed ? 0 : 1;
-    return missed;
-  };
+  const int before = liveShots();
   updateParticlesWithHitTests(gParticles, kStep);
-  state.counters["shotTests"] = tests;
-  state.counters["hits"] = hits;
+  state.counters["shots"] = before;
+  state.counters["shotsEnded"] = before - liveShots();
 }
 
 template <class Run>
@@ -137,15 +135,10 @@ void measure(benchmark::State& state, const Snapshot& world, Run run) {
   }
 }
 
-void broadphasePass() {
-  gShotHooks.hitTest = hitTest;
-  updateParticlesWithHitTests(gParticles, kStep);
-}
+void broadphasePass() { updateParticlesWithHitTests(gParticles, kStep); }
 
-void everySlotPass() {
-  gShotHooks.hitTest = hitTestEverySlot;
-  updateParticles(gParticles, kStep);
-}
+// Without a broadphase built for the pass, every shot's hit test walks every slot.
+void everySlotPass() { updateParticles(gParticles, kStep); }
 
 template <void (*Pass)(), Snapshot Worlds::*Which>
 void BM_ShotPass(benchmark::State& state) {

@@ -67,8 +67,15 @@ void fillStressLoad(ParticleSystem& load) {
     const int type = StressTypes[gameRand() % TypeCount];
     const Vec3 at{randomStep(-45.0f, 45.0f, 0.1f), randomStep(-33.0f, 33.0f, 0.1f), 0.0f};
     const float size = randomStep(0.5f, 3.0f, 0.1f);
-    emit(load, at, {}, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, size, 1.5f, randomStep(0.3f, 1.0f, 0.1f), 35.0f, false,
-         false, false, false, true, 0, 0, 0, type, randomStep(0.0f, 359.0f, 1.0f));
+    emit(load, {.position = at,
+                .colour = {0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f},
+                .size0 = size,
+                .size1 = 1.5f,
+                .alpha = randomStep(0.3f, 1.0f, 0.1f),
+                .life = 35.0f,
+                .fade = true,
+                .type = type,
+                .parameter = randomStep(0.0f, 359.0f, 1.0f)});
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "combat/particle_update.h"
 #include "core/random.h"
 #include "render/particles.h"
 
@@ -15,9 +16,18 @@ void BM_UpdateFullPool(benchmark::State& state) {
   clearParticles(*load);
   resetGameRand();
   for (int i = 0; i < ParticleCapacity; ++i) {
-    emit(*load, {randomStep(-45.0f, 45.0f, 0.1f), randomStep(-33.0f, 33.0f, 0.1f), 0.0f}, {0.3f, -0.2f, 0.0f}, 0.8f,
-         1.0f, 0.8f, 0.5f, 0.8f, 0.0f, 3.0f, 1.5f, 1.0f, randomStep(10.0f, 300.0f, 1.0f), true, true, true, true, true,
-         0, 0, i % 2, PlainGlow, 0.0f);
+    emit(*load, {.position = {randomStep(-45.0f, 45.0f, 0.1f), randomStep(-33.0f, 33.0f, 0.1f), 0.0f},
+                 .velocity = {0.3f, -0.2f, 0.0f},
+                 .colour = {0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f},
+                 .size0 = 3.0f,
+                 .size1 = 1.5f,
+                 .life = randomStep(10.0f, 300.0f, 1.0f),
+                 .jitterPosition = true,
+                 .jitterVelocity = true,
+                 .jitterSize = true,
+                 .jitterColour = true,
+                 .fade = true,
+                 .hostile = i % 2});
   }
   ParticleStep step;
   step.frameStep = 64.0;  // a 16 ms frame

@@ -44,9 +44,9 @@ std::vector<DataDirPlace> dataDirPlaces(const char* environmentValue, const std:
   std::vector<DataDirPlace> places;
   if (environmentValue && *environmentValue) places.push_back({environmentValue, "$VOID_SENTRY_DATA"});
   else places.push_back({"", "$VOID_SENTRY_DATA is not set"});
-  // An installed tree keeps the data at a fixed place relative to the program (share/void-sentry/
-  // beside bin/ on Linux, the program's own folder on Windows), so the pair is found wherever
-  // the tree was installed or unpacked.
+  // An installed tree keeps the data at a fixed place relative to the program (the configured
+  // data directory on Linux, the program's own folder on Windows), so the pair is found
+  // wherever the tree was installed or unpacked.
   if (!executablePath.empty()) places.push_back({installedDataDir(executablePath), "installed beside the program"});
   else places.push_back({"", "the program's own path is unknown"});
   places.push_back({workingDirectory, "the working directory"});

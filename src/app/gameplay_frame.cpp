@@ -56,6 +56,12 @@ void clearEmission() {
   glMaterialfv(GL_FRONT, GL_EMISSION, black);
 }
 
+// Once dark, the mission's end leaves for `successor` after this frame, unless the pause menu's
+// exit is already taking the game back to the main menu.
+void leaveMissionAtFrameEnd(int successor) {
+  if (!returningToMenu()) requestScreen(successor, Switch::AtFrameEnd);
+}
+
 // Both outcomes fade out, close the briefing for good and stop Time Distortion.
 void beginMissionEnd() {
   startFade(FadeMode::FadeOut);
@@ -74,7 +80,11 @@ void finishWonMission(double step) {
   }
   CurrentGame& game = currentGame();
   advanceLevel(game);
-  if (campaignWon(game)) return;
+  if (campaignWon(game)) {
+    // The last mission was won and the picture is already dark: no further level is loaded.
+    leaveMissionAtFrameEnd(Ending);
+    return;
+  }
   gMission.attempt = 0;
   loadLevel();
 }
@@ -90,7 +100,7 @@ bool finishLostMission(double step) {
     loadLevel();
     return true;
   }
-  gShell.screen = SurvivalResult;
+  leaveMissionAtFrameEnd(SurvivalResult);
   return false;
 }
 
@@ -121,8 +131,14 @@ void emitDamageSmoke(double step) {
   if (!(gPlayer.hitPoints < gPlayer.maxHitPoints / 4) || gWorld.clocks.deathTimer != 0) return;
   gWorld.clocks.smokeAccumulator = int(gWorld.clocks.smokeAccumulator + step);
   if (gWorld.clocks.smokeAccumulator < 40) return;
-  emitPuff(gParticles, Vec3(gPlayer.position.x, gPlayer.position.y, 1.5f), Vec3(0, 0, 0.5f), 0.1f, 1, 0.1f, 1, 0.1f, 1,
-           0.05f, 3, 1, 18, true, true);
+  emitPuff(gParticles, {.position = Vec3(gPlayer.position.x, gPlayer.position.y, 1.5f),
+                        .velocity = Vec3(0, 0, 0.5f),
+                        .colour = {0.1f, 1, 0.1f, 1, 0.1f, 1},
+                        .size0 = 0.05f,
+                        .size1 = 3,
+                        .life = 18,
+                        .jitterSize = true,
+                        .jitterColour = true});
   gWorld.clocks.smokeAccumulator -= 40;
 }
 

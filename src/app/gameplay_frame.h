@@ -1,5 +1,5 @@
 #pragma once
-// The gameplay frame: the screen function of Playing and ResumeGame. One mission frame: the
+// The gameplay frame: the screen function of Playing. One mission frame: the
 // mission's end, input and menus; then, unless the game is paused, the world's update (the
 // player's ship, the camera, the clocks, particles, rocks, bonus items, ships, missiles, the
 // objective and the player's fate), which also lists what is shown; then the drawing of that

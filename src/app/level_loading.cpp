@@ -42,7 +42,7 @@ void resetMissionFlags(CurrentGame& game) {
   gPlay.paused = false;
   clearHudMessage();
   game.survivalSeconds = 0.0f;
-  gShell.returnToMenu = false;
+  dropReturnToMenu();
 }
 
 // The random drift of a rock: both axes within +-50 / divisor.

@@ -213,12 +213,19 @@ nlohmann::json settingsJson() {
         {"reversePanning", sound.reversePanning}}}};
 }
 
+// The report's name of the screen: a mission waiting in its fade-out to resume a saved game is
+// still reported as "ResumeGame", the name that state has always had in the report.
+const char* reportedScreen() {
+  if (gShell.screen == Playing && gShell.pendingSwitch == Switch::ResumeSaved) return "ResumeGame";
+  return screenName(gShell.screen);
+}
+
 }  // namespace
 
 nlohmann::json buildReport(long frames, const InputTrace& trace) {
   return {
       {"frames", frames},
-      {"screen", screenName(gShell.screen)},
+      {"screen", reportedScreen()},
       {"fade", {{"level", gFade.level}, {"mode", fadeModeName(gFade.mode)}}},
       {"input", inputJson(trace)},
       {"game", gameJson()},

@@ -72,9 +72,8 @@ void enterNewGame() {
   loadLevel();
 }
 
-// A loaded game goes on under the Playing screen with the record as the load left it.
+// A loaded game goes on with the record as the load left it.
 void enterResumedGame() {
-  gShell.screen = Playing;
   dressSide(validRace(currentGame().race), true);
   loadLevel();
 }
@@ -107,14 +106,14 @@ float sideExhaustOffset(int race, bool resumed) {
 
 void registerScreenEntry() {
   setScreenEntry(enterGameScreen);
-  registerScreen(Playing, {enterNewGame, gameplayFrame, nullptr});
-  registerScreen(ResumeGame, {enterResumedGame, gameplayFrame, nullptr});
+  registerScreen(Playing, {enterNewGame, gameplayFrame, nullptr, enterResumedGame});
 }
 
-void enterGameScreen(int screen) {
+void enterGameScreen(int screen, Switch how) {
   if (screen != MainMenu) finishStartUp();
   enterCommon();
-  if (auto enter = screenModule(screen).enter) enter();
+  const ScreenModule& module = screenModule(screen);
+  if (auto enter = how == Switch::ResumeSaved ? module.resume : module.enter) enter();
   enterCommonEnd(screen);
 }
 

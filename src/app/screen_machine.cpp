@@ -1,7 +1,5 @@
 #include "app/screen_machine.h"
 
-#include "audio/sound_settings.h"
-#include "core/current_game.h"
 #include "core/fade.h"
 #include "core/frame_clock.h"
 #include "core/input.h"
@@ -38,22 +36,6 @@ void enterSuccessor(int successor) {
   enterScreen();
 }
 
-bool isPlayScreen(int screen) { return screen == Playing || screen == ResumeGame; }
-
-// The dispatcher's tests after a gameplay frame, in their order.
-void afterPlayFrame() {
-  if (gShell.returnToMenu && screenDark()) {
-    enterSuccessor(MainMenu);
-  } else if (campaignWon(currentGame())) {
-    // The last mission was won and the picture is already dark: no further level is loaded.
-    audio::soundSettings.musicOn = true;
-    enterSuccessor(Ending);
-  } else if ((gShell.screen == ResumeGame || gShell.screen == SurvivalResult) && screenDark()) {
-    // The gameplay frame has already named the screen; the play screen leaves nothing behind.
-    enterScreen();
-  }
-}
-
 }  // namespace
 
 void setScreenEntry(ScreenEntry entry) { gEntry = entry; }
@@ -61,26 +43,37 @@ void setScreenEntry(ScreenEntry entry) { gEntry = entry; }
 bool runFrame() {
   tickFrameClock();
   gFrameClock.dispatchedStepMs = uint32_t(gFrameClock.frameStep / 4.0);
-  int screen = gShell.screen;
-  if (!knownScreen(screen)) return true;
-  runScreen(screen);
-  if (isPlayScreen(screen)) afterPlayFrame();
-  else completeScreenSwitch();
+  if (!knownScreen(gShell.screen)) return true;
+  runScreen(gShell.screen);
+  completeScreenSwitch();
   return true;
 }
 
 bool completeScreenSwitch() {
-  if (gShell.pendingScreen == gShell.screen || !isSuccessor(gShell.screen, gShell.pendingScreen)) return false;
-  if (!screenDark()) return false;
+  if (!screenSwitchPending() || !isSuccessor(gShell.screen, gShell.pendingScreen, gShell.pendingSwitch)) return false;
+  if (gShell.pendingSwitch != Switch::AtFrameEnd && !screenDark()) return false;
   enterSuccessor(gShell.pendingScreen);
   return true;
 }
 
 void switchScreen(int screen) { enterSuccessor(screen); }
 
+void startScreen(int screen, Switch how) {
+  gShell.screen = screen;
+  gShell.pendingSwitch = how;
+  enterScreen();
+}
+
+void adoptScreen(int screen) {
+  gShell.screen = gShell.pendingScreen = screen;
+  gShell.pendingSwitch = Switch::AfterFade;
+}
+
 void enterScreen() {
+  const Switch how = gShell.pendingSwitch;
   gShell.pendingScreen = gShell.screen;
-  if (gEntry) gEntry(gShell.screen);
+  gShell.pendingSwitch = Switch::AfterFade;
+  if (gEntry) gEntry(gShell.screen, how);
   else startFade(FadeMode::FadeIn);
   tickFrameClock();
 }

@@ -50,17 +50,15 @@ bool startUp() {
   buildDegreeTables();
   glEnable(GL_LINE_SMOOTH);
   resetFrameClock();
-  gShell.screen = MainMenu;
   currentGame().race = BlackFaith;
   gInputSettings.controlType = 1;
   removeLeftoverTemporaryFiles();
   loadSettings();
   loadFonts(gameFonts());
-  installShotHooks();
   registerScreenEntry();
   registerFrontEndScreens();
   registerEndScreens();
-  enterScreen();
+  startScreen(MainMenu);
   return true;
 }
 

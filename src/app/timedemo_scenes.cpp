@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/screen_entry.h"
+#include "app/screen_machine.h"
 #include "combat/bonus_items.h"
 #include "combat/missiles.h"
 #include "combat/player_ship.h"
@@ -55,7 +56,7 @@ void startMission(Race race) {
   gBackdropBody.scale = 12;
   resetStarField(gStarField, gPlay.cameraEye);
   gFade = ScreenFade();
-  gShell.screen = gShell.pendingScreen = Playing;
+  adoptScreen(Playing);
 }
 
 // The unit vector along a whole-degree heading, from the degree tables.
@@ -98,8 +99,17 @@ void scatterParticles(int count, float halfWidth, float halfHeight) {
     const Vec3 drift = randomPoint(0.2f, 0.2f, 0.01f);
     const float red = randomStep(0.3f, 1, 0.1f);
     const float green = randomStep(0.3f, 1, 0.1f);
-    emit(gParticles, at, drift, red, 1, green, 0.5f, 0.9f, 0.2f, 2.5f, 1.5f, 1, 300, false, false, true, true, true, 0,
-         0, 0, type, randomStep(0, 359, 1));
+    emit(gParticles, {.position = at,
+                      .velocity = drift,
+                      .colour = {red, 1, green, 0.5f, 0.9f, 0.2f},
+                      .size0 = 2.5f,
+                      .size1 = 1.5f,
+                      .life = 300,
+                      .jitterSize = true,
+                      .jitterColour = true,
+                      .fade = true,
+                      .type = type,
+                      .parameter = randomStep(0, 359, 1)});
   }
 }
 
@@ -157,8 +167,18 @@ void scatterShots(int count, float halfWidth, float halfHeight) {
     const Vec3 flight = headingVector(heading) * speed;
     const float life = randomStep(20, 120, 1);
     const float size = randomStep(1.5f, 3, 0.5f);
-    emit(gParticles, at, flight, 1, 1, 0.6f, 0.2f, 0.2f, 0.1f, size, 1.5f, 1, life, false, false, false, false,
-         i % 2 == 0, kEffects[i % 4], 1 + i % 10, i % 4, kTypes[i % 5], heading);
+    emit(gParticles, {.position = at,
+                      .velocity = flight,
+                      .colour = {1, 1, 0.6f, 0.2f, 0.2f, 0.1f},
+                      .size0 = size,
+                      .size1 = 1.5f,
+                      .life = life,
+                      .fade = i % 2 == 0,
+                      .deathEffect = kEffects[i % 4],
+                      .damage = 1 + i % 10,
+                      .hostile = i % 4,
+                      .type = kTypes[i % 5],
+                      .parameter = heading});
   }
 }
 

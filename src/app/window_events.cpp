@@ -23,7 +23,10 @@ void setButton(platform::MouseButton button, bool down) {
   }
 }
 
-bool mouseSteers() { return gShell.screen == Playing && !gPlay.paused && gInputSettings.controlType == 1; }
+// A mission fading out to resume a saved game no longer takes the pointer.
+bool mouseSteers() {
+  return gShell.screen == Playing && !screenSwitchPending() && !gPlay.paused && gInputSettings.controlType == 1;
+}
 
 void steerTowardsPointer() {
   float heading = headingTowardsPointer(gMouse.x, gMouse.y, gPlay.cameraEye.x, gPlay.cameraEye.y, gPlayer.position.x,

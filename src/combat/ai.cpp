@@ -172,8 +172,15 @@ void damageSmoke(Ship& ship, double step) {
   if (ship.smokeTimer < kSmokePeriod) return;
   ship.smokeTimer -= kSmokePeriod;
   // A dim, ember-tinted haze rising off the damaged hull and fading to nothing.
-  emitPuff(gParticles, Vec3(ship.position.x, ship.position.y, 1), Vec3(0, 0, 0.4f), 0.45f, 0.08f, 0.3f, 0.08f, 0.2f,
-           0.08f, 1.5f, 5, 0.8f, 22, true, true);
+  emitPuff(gParticles, {.position = Vec3(ship.position.x, ship.position.y, 1),
+                        .velocity = Vec3(0, 0, 0.4f),
+                        .colour = {0.45f, 0.08f, 0.3f, 0.08f, 0.2f, 0.08f},
+                        .size0 = 1.5f,
+                        .size1 = 5,
+                        .alpha = 0.8f,
+                        .life = 22,
+                        .jitterSize = true,
+                        .jitterColour = true});
 }
 
 // Everything a live ship does in a running frame except drawing.

@@ -17,7 +17,7 @@ int hardDamage(int normal, int hard) { return currentGame().difficulty == Hard ?
 // Weapon 0 (the wasp gun): one heavy shot that bursts into damaging fragments.
 void waspShot(Ship& ship) {
   const Vec3& d = ship.direction;
-  ShotRecipe shot;
+  ParticleSpec shot;
   shot.at(ship.position + ship.velocity + d * 120, ship.velocity + d * 240);
   shot.colour = {1.0f, 0.9f, 0.6f, 0.2f, 0.2f, 0.0f};
   shot.sized(3, 3);
@@ -25,16 +25,16 @@ void waspShot(Ship& ship) {
   shot.life = 10;
   shot.deathEffect = DeathEffect::Fragments;
   shot.damage = hardDamage(1, 4);
-  shot.side = ship.team;
+  shot.hostile = ship.team;
   audio::playPooled(audio::sounds.waspShots, ship.position.x, ship.position.y, audio::SoundCurve::Near);
-  emitShotRecipe(shot);
+  emit(gParticles, shot);
   ship.fireCooldown = 12;
 }
 
 // Weapon 1 (the angel gun): one wedge along the heading.
 void angelShot(Ship& ship) {
   const Vec3& d = ship.direction;
-  ShotRecipe shot;
+  ParticleSpec shot;
   shot.at(ship.position + d * 150, ship.velocity + d * 200);
   shot.colour = {0.9f, 0.3f, 0.2f, 0.1f, 1.0f, 0.6f};
   shot.sized(1.6f, 1.6f);
@@ -42,26 +42,26 @@ void angelShot(Ship& ship) {
   shot.damage = hardDamage(1, 4);
   shot.type = WedgeShot;
   shot.parameter = ship.heading;
-  shot.side = ship.team;
+  shot.hostile = ship.team;
   audio::playPooled(audio::sounds.angelShots, ship.position.x, ship.position.y, audio::SoundCurve::Near);
-  emitShotRecipe(shot);
+  emit(gParticles, shot);
   ship.fireCooldown = 10;
 }
 
 // Weapon 2 (the eagle gun): a line of fifteen small shots.
 void eagleShots(Ship& ship) {
   const Vec3& d = ship.direction;
-  ShotRecipe shot;
+  ParticleSpec shot;
   shot.colour = {1.0f, 0.8f, 0.9f, 0.5f, 0.3f, 0.0f};
   shot.sized(1, 1.5f);
   shot.alpha = 0.6f;
   shot.life = 15;
   shot.damage = hardDamage(1, 3);
-  shot.side = ship.team;
+  shot.hostile = ship.team;
   audio::playPooled(audio::sounds.eagleShots, ship.position.x, ship.position.y, audio::SoundCurve::Near);
   for (int k = 15; k >= 1; --k) {
     shot.at(ship.position + d * float(3 * k), ship.velocity + d * 160);
-    emitShotRecipe(shot);
+    emit(gParticles, shot);
   }
   ship.fireCooldown = 25;
 }

@@ -109,9 +109,20 @@ void pickUp(BonusItem& item) {
                   gPlayer.position.y);
   applyBonus(item.type);
   item.life = 0;
-  emitPuff(gParticles, gPlayer.position, Vec3(), 1, 0.6f, 1, 0.9f, 0.8f, 0.2f, 6, 16, 0.9f, 18, false, false);
-  emitText(gParticles, item.position, Vec3(0, 0.1f, 0), 1, 1, 1, 1, 0.1f, 0.1f, 14, 14, 1, 80, PlainText,
-           look.pickUpText, 0);
+  emitPuff(gParticles, {.position = gPlayer.position,
+                        .colour = {1, 0.6f, 1, 0.9f, 0.8f, 0.2f},
+                        .size0 = 6,
+                        .size1 = 16,
+                        .alpha = 0.9f,
+                        .life = 18});
+  emitText(gParticles, {.position = item.position,
+                        .velocity = Vec3(0, 0.1f, 0),
+                        .colour = {1, 1, 1, 1, 0.1f, 0.1f},
+                        .size0 = 14,
+                        .size1 = 14,
+                        .life = 80,
+                        .type = PlainText,
+                        .text = look.pickUpText});
 }
 
 }  // namespace
@@ -140,11 +151,23 @@ void rollBonusDrop(float x, float y) {
 void warpInEffect(const Vec3& at) {
   constexpr float kRisingHeights[4] = {20, 10, 0, -10};
   for (float height : kRisingHeights)
-    emitPuff(gParticles, Vec3(at.x, at.y, at.z + height), Vec3(0, 0, 0.6f), 0.3f, 0.1f, 0.7f, 0.2f, 1.0f, 0.6f, 9, 2,
-             0.8f, 35, true, true);
+    emitPuff(gParticles, {.position = Vec3(at.x, at.y, at.z + height),
+                          .velocity = Vec3(0, 0, 0.6f),
+                          .colour = {0.3f, 0.1f, 0.7f, 0.2f, 1.0f, 0.6f},
+                          .size0 = 9,
+                          .size1 = 2,
+                          .alpha = 0.8f,
+                          .life = 35,
+                          .jitterSize = true,
+                          .jitterColour = true});
   for (int flash = 0; flash < 4; ++flash)
-    emitPuff(gParticles, at, Vec3(), 0.7f, 0.2f, 0.7f, 0.2f, 0.75f, 0.25f, 4 + 4 * flash, 14 + 6 * flash, 0.7f,
-             20 + 5 * flash, true, false);
+    emitPuff(gParticles, {.position = at,
+                          .colour = {0.7f, 0.2f, 0.7f, 0.2f, 0.75f, 0.25f},
+                          .size0 = float(4 + 4 * flash),
+                          .size1 = float(14 + 6 * flash),
+                          .alpha = 0.7f,
+                          .life = float(20 + 5 * flash),
+                          .jitterSize = true});
   audio::playNear(audio::sounds.warpIn, at.x, at.y);
 }
 

@@ -78,8 +78,15 @@ Vec3 bossCentre(const Ship& boss) { return Vec3(boss.position.x, boss.position.y
 
 // Teal vapour streaming up from the sinking station.
 void vapourPuff(const Ship& boss) {
-  emitPuff(gParticles, bossCentre(boss), Vec3(0, 0, 0.35f), 0.2f, 0.05f, 0.9f, 0.4f, 0.8f, 0.5f, 6, 18, 0.5f, 60, true,
-           true);
+  emitPuff(gParticles, {.position = bossCentre(boss),
+                        .velocity = Vec3(0, 0, 0.35f),
+                        .colour = {0.2f, 0.05f, 0.9f, 0.4f, 0.8f, 0.5f},
+                        .size0 = 6,
+                        .size1 = 18,
+                        .alpha = 0.5f,
+                        .life = 60,
+                        .jitterSize = true,
+                        .jitterColour = true});
 }
 
 void sinkingBoss(Ship& boss, double step) {
@@ -111,8 +118,13 @@ void infallingPuff(const Ship& boss) {
   const float dx = randomStep(-kPullReach, kPullReach, 0.1f);
   const float dy = randomStep(-kPullReach, kPullReach, 0.1f);
   const Vec3 from(boss.position.x + dx, boss.position.y + dy, gBoss.height);
-  emitPuff(gParticles, from, Vec3(-dx / kLife, -dy / kLife, 0), 0.15f, 0.7f, 0.05f, 0.6f, 0.4f, 1.0f, 5, 1, 0.7f, kLife,
-           true, false);
+  emitPuff(gParticles, {.position = from,
+                        .velocity = Vec3(-dx / kLife, -dy / kLife, 0),
+                        .colour = {0.15f, 0.7f, 0.05f, 0.6f, 0.4f, 1.0f},
+                        .size0 = 5,
+                        .alpha = 0.7f,
+                        .life = kLife,
+                        .jitterSize = true});
 }
 
 void pullPlayer(const Ship& boss) {
@@ -139,8 +151,24 @@ void flarePuff(const Ship& boss, bool bright) {
   const Vec3 outward(-gSinTable[angle], gCosTable[angle], 0);
   const Vec3 rim = bossCentre(boss) + outward * (boss.radius * 0.8f);
   if (bright)
-    emitPuff(gParticles, rim, outward * 0.6f, 1.0f, 1.0f, 0.9f, 0.3f, 0.4f, 0.0f, 10, 26, 0.6f, 35, true, true);
-  else emitPuff(gParticles, rim, outward * 0.4f, 0.8f, 0.3f, 0.25f, 0.05f, 0.1f, 0.0f, 8, 16, 0.45f, 35, true, false);
+    emitPuff(gParticles, {.position = rim,
+                          .velocity = outward * 0.6f,
+                          .colour = {1.0f, 1.0f, 0.9f, 0.3f, 0.4f, 0.0f},
+                          .size0 = 10,
+                          .size1 = 26,
+                          .alpha = 0.6f,
+                          .life = 35,
+                          .jitterSize = true,
+                          .jitterColour = true});
+  else
+    emitPuff(gParticles, {.position = rim,
+                          .velocity = outward * 0.4f,
+                          .colour = {0.8f, 0.3f, 0.25f, 0.05f, 0.1f, 0.0f},
+                          .size0 = 8,
+                          .size1 = 16,
+                          .alpha = 0.45f,
+                          .life = 35,
+                          .jitterSize = true});
 }
 
 void flaringBoss(Ship& boss, double step) {

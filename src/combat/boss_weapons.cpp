@@ -23,15 +23,11 @@ constexpr int kHomingBoltSide = 1;
 constexpr float kHomingMissileDistance = 32;
 constexpr int kFasterReinforcements = 18000;
 
-struct ShotLook {
-  float red0, red1, green0, green1, blue0, blue1;
-};
-
-constexpr ShotLook kIonBolt{0.6f, 0.2f, 0.8f, 0.4f, 1.0f, 1.0f};
-constexpr ShotLook kCrossShot{1.0f, 0.8f, 0.4f, 0.1f, 1.0f, 0.9f};
-constexpr ShotLook kHomingBolt{1.0f, 1.0f, 0.5f, 0.1f, 0.2f, 0.0f};
-constexpr ShotLook kRingShot{1.0f, 1.0f, 0.9f, 0.5f, 0.3f, 0.0f};
-constexpr ShotLook kStormBolt{1.0f, 1.0f, 1.0f, 0.7f, 0.6f, 0.1f};
+constexpr ColourRamp kIonBolt{0.6f, 0.2f, 0.8f, 0.4f, 1.0f, 1.0f};
+constexpr ColourRamp kCrossShot{1.0f, 0.8f, 0.4f, 0.1f, 1.0f, 0.9f};
+constexpr ColourRamp kHomingBolt{1.0f, 1.0f, 0.5f, 0.1f, 0.2f, 0.0f};
+constexpr ColourRamp kRingShot{1.0f, 1.0f, 0.9f, 0.5f, 0.3f, 0.0f};
+constexpr ColourRamp kStormBolt{1.0f, 1.0f, 1.0f, 0.7f, 0.6f, 0.1f};
 
 // "At most a quarter" of the hull counts as low health; the rising station uses "below".
 bool lowHealth(const Ship& boss) { return boss.hitPoints <= boss.maxHitPoints / 4; }
@@ -51,15 +47,9 @@ Vec3 headingDirection(float angle) {
   return Vec3(-gSinTable[index] / 100.0f, gCosTable[index] / 100.0f, 0);
 }
 
-void emitBossShot(const Vec3& from, const Vec3& velocity, const ShotLook& look, float size0, float size1, float life,
-                  bool fade, int deathEffect, int damage, int side, int type, float parameter) {
-  emit(gParticles, from, velocity, look.red0, look.red1, look.green0, look.green1, look.blue0, look.blue1, size0, size1,
-       1, life, false, false, false, false, fade, deathEffect, damage, side, type, parameter);
-}
-
 // Four bolts at the player from below the arena: phase 0 scattered around the boss deep down,
 // phase 8 all from the core.
-void ionVolley(const Ship& boss, bool scattered, float depth, float speed, int damage, const ShotLook& look,
+void ionVolley(const Ship& boss, bool scattered, float depth, float speed, int damage, const ColourRamp& look,
                float life) {
   audio::playPlain(audio::sounds.ionCannon);
   for (int bolt = 0; bolt < 4; ++bolt) {
@@ -71,8 +61,17 @@ void ionVolley(const Ship& boss, bool scattered, float depth, float speed, int d
     // Bolts from the core are jittered a little so that they do not lie exactly on one another.
     const bool spread = !scattered;
     const Vec3 velocity = normalize(gPlayer.position - from) * speed;
-    emit(gParticles, from, velocity, look.red0, look.red1, look.green0, look.green1, look.blue0, look.blue1, 8, 8, 1,
-         life, spread, spread, false, false, false, 0, damage, boss.team, SparkTrail, 0);
+    emit(gParticles, {.position = from,
+                      .velocity = velocity,
+                      .colour = look,
+                      .size0 = 8,
+                      .size1 = 8,
+                      .life = life,
+                      .jitterPosition = spread,
+                      .jitterVelocity = spread,
+                      .damage = damage,
+                      .hostile = boss.team,
+                      .type = SparkTrail});
   }
 }
 
@@ -82,8 +81,16 @@ void rotatingCross(const Ship& boss, float spin, int damage) {
   for (float offset : {0.0f, 180.0f, 90.0f, 270.0f}) {
     const float angle = spin + offset;
     const Vec3 along = headingDirection(angle);
-    emitBossShot(boss.position + along * 150, along * 240, kCrossShot, 1.6f, 1.6f, 40, false, 0, damage, boss.team,
-                 WedgeShot, angle);
+    emit(gParticles, {.position = boss.position + along * 150,
+                      .velocity = along * 240,
+                      .colour = kCrossShot,
+                      .size0 = 1.6f,
+                      .size1 = 1.6f,
+                      .life = 40,
+                      .damage = damage,
+                      .hostile = boss.team,
+                      .type = WedgeShot,
+                      .parameter = angle});
   }
 }
 
@@ -92,16 +99,35 @@ void wedgeRing(const Ship& boss, int damage) {
   audio::playPooled(audio::sounds.angelShots, boss.position.x, boss.position.y, audio::SoundCurve::Near);
   for (int k = 0; k < 8; ++k) {
     const float angle = gWorld.clocks.mediumSpin + 45.0f * k;
-    emitBossShot(boss.position, headingDirection(angle) * 240, kRingShot, 1.6f, 1.6f, 40, true, 3, damage, boss.team,
-                 WedgeShot, angle);
+    emit(gParticles, {.position = boss.position,
+                      .velocity = headingDirection(angle) * 240,
+                      .colour = kRingShot,
+                      .size0 = 1.6f,
+                      .size1 = 1.6f,
+                      .life = 40,
+                      .fade = true,
+                      .deathEffect = DeathEffect::YellowSparks,
+                      .damage = damage,
+                      .hostile = boss.team,
+                      .type = WedgeShot,
+                      .parameter = angle});
   }
 }
 
 // A heavy bolt that climbs out of the boss and then hunts the player.
 void homingBolt(const Vec3& from) {
   audio::playPlain(audio::sounds.ionCannon);
-  emitBossShot(from, Vec3(0, 0, 10), kHomingBolt, 8, 8, 100, true, HomingDeathEffect, 50, kHomingBoltSide,
-               HomingOnPlayer, 0);
+  emit(gParticles, {.position = from,
+                    .velocity = Vec3(0, 0, 10),
+                    .colour = kHomingBolt,
+                    .size0 = 8,
+                    .size1 = 8,
+                    .life = 100,
+                    .fade = true,
+                    .deathEffect = HomingDeathEffect,
+                    .damage = 50,
+                    .hostile = kHomingBoltSide,
+                    .type = HomingOnPlayer});
 }
 
 // Phases 5 and 6 of the gravity engine: the optional ring, then missiles.

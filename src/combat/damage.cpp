@@ -5,6 +5,7 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "combat/bonus_items.h"
+#include "combat/debris_glow.h"
 #include "combat/world.h"
 #include "core/gameplay_state.h"
 #include "core/random.h"
@@ -57,8 +58,18 @@ bool asteroidTouchesPlayer(const Ship& asteroid) {
 // A flown asteroid goes up with a pop and one stationary cloud of debris that hurts.
 void asteroidExplosion(float x, float y) {
   audio::playPooled(audio::sounds.podExplosion, x, y, audio::SoundCurve::Near);
-  emit(gParticles, Vec3(x, y, 0), Vec3(), 0.8f, 0.5f, 0.8f, 0.7f, 0.8f, 1.0f, 8, 1.5f, 1, 30, true, true, true, true,
-       true, 0, kDebrisDamage, kDebrisSide, PlainGlow, 0);
+  emit(gParticles, {.position = Vec3(x, y, 0),
+                    .colour = {0.8f, 0.5f, 0.8f, 0.7f, 0.8f, 1.0f},
+                    .size0 = 8,
+                    .size1 = 1.5f,
+                    .life = 30,
+                    .jitterPosition = true,
+                    .jitterVelocity = true,
+                    .jitterSize = true,
+                    .jitterColour = true,
+                    .fade = true,
+                    .damage = kDebrisDamage,
+                    .hostile = kDebrisSide});
 }
 
 float sparkOffset(int n) { return float(gameRand() % n - n / 2) / 20.0f; }
@@ -73,8 +84,10 @@ void shipExplosion(float x, float y, float size) {
     const float vy = randomStep(-0.8f, 0.8f, 0.01f);
     const float vz = randomStep(-0.8f, 0.8f, 0.01f);
     const float alpha = 0.5f + float(gameRand() % 6) / 10.0f;
-    emitSpark(gParticles, Vec3(x + dx, y + dy, 0), Vec3(vx, vy, vz), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 8, 1.5f, alpha, 35,
-              true, true, true, true, true, 0);
+    ParticleSpec spark = kDebrisGlow;
+    spark.at(Vec3(x + dx, y + dy, 0), Vec3(vx, vy, vz)).size0 = 8;
+    spark.alpha = alpha;
+    emitSpark(gParticles, spark);
   }
   gWorld.clocks.screenFlash = kScreenFlash;
 }
@@ -98,9 +111,14 @@ void blast(float x, float y, int side, int damage) {
   const Vec3 at(x, y, 0);
   // Only the first cloud hurts; the other four are its glow.
   for (int i = 0; i < 5; ++i) {
-    const float alpha = randomStep(0.5f, 0.8f, 0.1f);
-    emitShot(gParticles, at, Vec3(), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 10, 1.5f, alpha, 25, true, true, true, true, true, 0,
-             i == 0 ? damage : 0, side);
+    ParticleSpec cloud = kDebrisGlow;
+    cloud.position = at;
+    cloud.size0 = 10;
+    cloud.alpha = randomStep(0.5f, 0.8f, 0.1f);
+    cloud.life = 25;
+    cloud.damage = i == 0 ? damage : 0;
+    cloud.hostile = side;
+    emit(gParticles, cloud);
   }
 }
 
@@ -121,8 +139,12 @@ void explodePlayer(float x, float y) {
       const float vy = playerDebrisSpeed(250);
       const float vz = playerDebrisSpeed(200);
       const Vec3 at(x - 1 + 0.2f * float(i), y - 1 + 0.2f * float(j), 0);
-      emitShot(gParticles, at, Vec3(vx, vy, vz), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 2, 5, 0.8f, 140, true, true, true, true,
-               true, 0, 0, -1);
+      ParticleSpec debris = kDebrisGlow;
+      debris.at(at, Vec3(vx, vy, vz)).sized(2, 5);
+      debris.alpha = 0.8f;
+      debris.life = 140;
+      debris.hostile = -1;
+      emit(gParticles, debris);
     }
   }
   gWorld.clocks.screenFlash = kScreenFlash;

@@ -50,7 +50,14 @@ void moveAttribute(PlayerShip& player, Attribute attribute, int by) {
 
 void gainExperience(int amount, const Vec3& position) {
   currentGame().score += amount;
-  emitText(gParticles, position, Vec3(0, 0.14f, 0), 1, 1, 1, 1, 1, 1, 10, 10, 1, 60, NumberText, "+%d", amount);
+  emitText(gParticles, {.position = position,
+                        .velocity = Vec3(0, 0.14f, 0),
+                        .size0 = 10,
+                        .size1 = 10,
+                        .life = 60,
+                        .type = NumberText,
+                        .parameter = float(amount),
+                        .text = "+%d"});
 }
 
 void checkLevelUp(PlayerShip& player) {

@@ -59,8 +59,13 @@ PuffColour classExhaust(int shipClass) {
 }
 
 void exhaustPuff(const Vec3& at, const PuffColour& c) {
-  emitPuff(gParticles, at, Vec3(), c.red, c.red * 0.3f, c.green, c.green * 0.3f, c.blue, c.blue * 0.3f, 1.4f, 0.2f,
-           0.7f, 10, true, false);
+  emitPuff(gParticles, {.position = at,
+                        .colour = {c.red, c.red * 0.3f, c.green, c.green * 0.3f, c.blue, c.blue * 0.3f},
+                        .size0 = 1.4f,
+                        .size1 = 0.2f,
+                        .alpha = 0.7f,
+                        .life = 10,
+                        .jitterSize = true});
 }
 
 void requestPlayerEngine(PlayerShip& player, int race) {

@@ -1,7 +1,7 @@
 #pragma once
 // The hit test every shot runs after it moved: rocks, missiles, the player, then ships, the
 // first hit ending the search.
-#include "render/particles.h"
+#include "combat/particle_update.h"
 
 // True when the shot hit nothing and lives on. Uses the broadphase while a pass of
 // updateParticlesWithHitTests runs, otherwise walks every slot.

@@ -122,8 +122,13 @@ int missileMaterial(int kind) {
 // On the controller's shared tick, every other time, a puff of smoke behind the missile.
 void trailPuff(const Missile& missile) {
   if (!gPlayer.tickFired || gameRand() % 2 != 0) return;
-  emitPuff(gParticles, missile.position, Vec3(), 0.8f, 0.3f, 0.8f, 0.3f, 0.8f, 0.35f, 1.2f, 0.2f, 0.6f, 12, true,
-           false);
+  emitPuff(gParticles, {.position = missile.position,
+                        .colour = {0.8f, 0.3f, 0.8f, 0.3f, 0.8f, 0.35f},
+                        .size0 = 1.2f,
+                        .size1 = 0.2f,
+                        .alpha = 0.6f,
+                        .life = 12,
+                        .jitterSize = true});
 }
 
 }  // namespace

@@ -45,8 +45,13 @@ void turbo(PlayerShip& player, bool held) {
   if (!audio::isSoundPlaying(audio::sounds.earthWeapon2)) audio::playPlaced(audio::sounds.earthWeapon2);
   // The turbo's own flame, on the controller's shared tick.
   if (player.tickFired)
-    emitPuff(gParticles, player.position - player.direction * kTurboExhaustOffset, Vec3(), 0.7f, 0.1f, 0.9f, 0.2f, 1.0f,
-             0.6f, 2.5f, 0.3f, 0.8f, 14, true, false);
+    emitPuff(gParticles, {.position = player.position - player.direction * kTurboExhaustOffset,
+                          .colour = {0.7f, 0.1f, 0.9f, 0.2f, 1.0f, 0.6f},
+                          .size0 = 2.5f,
+                          .size1 = 0.3f,
+                          .alpha = 0.8f,
+                          .life = 14,
+                          .jitterSize = true});
 }
 
 // The orb rises from the ship and, when it fades, bursts into bolts that hunt the hostile ships
@@ -56,8 +61,14 @@ void chainOrb(PlayerShip& player, bool held) {
   player.abilityCooldown = 12;
   if (player.rechargeDelay > 0) return;
   audio::playPlain(audio::sounds.angelWeapon2Shot);
-  emit(gParticles, player.position, Vec3(-0.046f, 0.04f, 1.4f), 0.3f, 0.8f, 1.0f, 1.0f, 0.6f, 0.9f, 4, 8, 1, 90, false,
-       false, false, false, false, DeathEffect::ChainBolts, 0, 0, HomingOnShip, 0);
+  emit(gParticles, {.position = player.position,
+                    .velocity = Vec3(-0.046f, 0.04f, 1.4f),
+                    .colour = {0.3f, 0.8f, 1.0f, 1.0f, 0.6f, 0.9f},
+                    .size0 = 4,
+                    .size1 = 8,
+                    .life = 90,
+                    .deathEffect = DeathEffect::ChainBolts,
+                    .type = HomingOnShip});
   player.rechargeDelay = kOrbReloadBase - 15 * player.weapon2Level;
 }
 
@@ -86,7 +97,7 @@ void flame(PlayerShip& player, bool held, double step) {
   const Vec3& d = player.direction;
   const Vec3 carried = player.velocity * float(step);
   const float reach = 3 * player.weapon2Level + 60;
-  ShotRecipe flame;
+  ParticleSpec flame;
   flame.colour = {1.0f, 0.8f, 0.8f, 0.1f, 0.3f, 0.0f};
   flame.sized(1, 14);
   flame.life = 20;
@@ -95,7 +106,7 @@ void flame(PlayerShip& player, bool held, double step) {
   flame.jitterPosition = flame.jitterVelocity = flame.jitterSize = true;
   const auto burst = [&](const Vec3& velocity) {
     flame.at(player.position + d * 50, velocity);
-    for (int i = 0; i < 3; ++i) emitShotRecipe(flame);
+    for (int i = 0; i < 3; ++i) emit(gParticles, flame);
   };
   burst(carried + d * reach);
   if (player.weapon2Level > 5) burst(carried - d * reach);

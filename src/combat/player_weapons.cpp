@@ -52,18 +52,18 @@ void earthPrimary(PlayerShip& player, const Vec3& carried) {
   const Vec3& p = player.position;
   const Vec3& d = player.direction;
   const float w1 = player.weapon1Level;
-  ShotRecipe shot;
+  ParticleSpec shot;
   shot.colour = {0.7f, 0.2f, 0.9f, 0.5f, 1.0f, 1.0f};
   shot.life = 30;
   shot.type = RotatedShot;
   shot.parameter = player.heading;
   if (w1 < 2) {
     shot.at(p + d * 150, carried + d * 140).sized(2, 2).damage = 10;
-    emitShotRecipe(shot);
+    emit(gParticles, shot);
     return;
   }
   shot.at(p + d * 120, carried + d * 140).sized(3, 3).damage = 15;
-  emitShotRecipe(shot);
+  emit(gParticles, shot);
   // Side shots widen the fan by 20 degrees per pair, alternately left and right.
   static constexpr float kSideOffsets[] = {20, -20, 40, -40, 60, -60};
   const int last = std::min(int(w1), 8);
@@ -72,7 +72,7 @@ void earthPrimary(PlayerShip& player, const Vec3& carried) {
     const int angle = wholeDegrees(player.heading, kSideOffsets[k - 3]);
     shot.at(p + d * 110, carried + degreeDirection(angle) * 140);
     shot.parameter = float(angle);
-    emitShotRecipe(shot);
+    emit(gParticles, shot);
   }
 }
 
@@ -80,7 +80,7 @@ void vudariianPrimary(PlayerShip& player, const Vec3& carried) {
   const Vec3& d = player.direction;
   const float w1 = player.weapon1Level;
   const Vec3 across = perpendicularUnit(d) * 1.6f;
-  ShotRecipe shot;
+  ParticleSpec shot;
   shot.colour = {0.3f, 0.1f, 1.0f, 0.6f, 0.7f, 0.4f};
   shot.sized(1.2f, w1 / 8 + 1.2f);
   shot.life = 15;
@@ -91,14 +91,14 @@ void vudariianPrimary(PlayerShip& player, const Vec3& carried) {
     Vec3 at = player.position + side;
     at.z = -1;
     shot.at(at, carried + d * (3 * w1 + 300));
-    emitShotRecipe(shot);
+    emit(gParticles, shot);
   }
 }
 
 void blackFaithPrimary(PlayerShip& player, const Vec3& carried) {
   const Vec3& d = player.direction;
   const float w1 = player.weapon1Level;
-  ShotRecipe shot;
+  ParticleSpec shot;
   shot.colour = {1.0f, 0.8f, 0.8f, 0.4f, 0.2f, 0.0f};
   shot.sized(0.8f, w1 / 2 + 1);
   shot.alpha = 0.6f;
@@ -108,13 +108,13 @@ void blackFaithPrimary(PlayerShip& player, const Vec3& carried) {
   shot.allJitter();
   for (int k = int(w1 + 3); k >= 1; --k) {
     shot.at(player.position + d * float(3 * k), carried + d * (w1 + 140));
-    emitShotRecipe(shot);
+    emit(gParticles, shot);
   }
 }
 
 void lordsPrimary(PlayerShip& player, const Vec3& carried) {
   const float w1 = player.weapon1Level;
-  ShotRecipe shot;
+  ParticleSpec shot;
   shot.colour = {1.0f, 1.0f, 0.6f, 0.3f, 0.1f, 0.0f};
   shot.sized(4.6f, 0.2f * w1 + 4.6f);
   shot.alpha = w1 / 6 + 0.9f;
@@ -124,7 +124,7 @@ void lordsPrimary(PlayerShip& player, const Vec3& carried) {
   shot.deathEffect = DeathEffect::FlameBurst;
   const auto fireAlong = [&](const Vec3& d) {
     shot.at(player.position + d * 120, carried + d * 160);
-    emitShotRecipe(shot);
+    emit(gParticles, shot);
   };
   fireAlong(player.direction);
   if (w1 < 5) return;
@@ -145,7 +145,7 @@ void spreadVolley(PlayerShip& player) {
                              degreeDirection(wholeDegrees(player.heading, -135)),
                              degreeDirection(wholeDegrees(player.heading, 90)),
                              degreeDirection(wholeDegrees(player.heading, -90))};
-  ShotRecipe shot;
+  ParticleSpec shot;
   shot.colour = {1.0f, 1.0f, 0.9f, 0.4f, 0.3f, 0.0f};
   shot.sized(2, 2);
   shot.life = 30;
@@ -153,7 +153,7 @@ void spreadVolley(PlayerShip& player) {
   shot.type = SparkTrail;
   for (const Vec3& along : directions) {
     shot.at(player.position, along * 100);
-    emitShotRecipe(shot);
+    emit(gParticles, shot);
   }
   player.ammo[BonusWeapon::Spread] -= 4;  // one per two shots
   player.bonusCooldown = 20;
@@ -162,7 +162,7 @@ void spreadVolley(PlayerShip& player) {
 void ionCannon(PlayerShip& player) {
   audio::playPlain(audio::sounds.ionCannon);
   const Vec3& d = player.direction;
-  ShotRecipe shot;
+  ParticleSpec shot;
   shot.at(player.position + d * 40, d * 150).sized(8, 8);
   shot.colour = {0.5f, 0.2f, 0.8f, 0.4f, 1.0f, 1.0f};
   shot.life = 40;
@@ -170,7 +170,7 @@ void ionCannon(PlayerShip& player) {
   shot.type = IonTrail;
   shot.deathEffect = DeathEffect::HarmlessFragments;
   shot.parameter = player.heading;
-  emitShotRecipe(shot);
+  emit(gParticles, shot);
   player.ammo[BonusWeapon::IonCannon] -= 1;
   player.bonusCooldown = 30;
 }

@@ -7,6 +7,7 @@
 #include "combat/bonus_items.h"
 #include "combat/bounce.h"
 #include "combat/damage.h"
+#include "combat/debris_glow.h"
 #include "combat/draw_list.h"
 #include "combat/missiles.h"
 #include "combat/rock_broadphase.h"
@@ -179,9 +180,11 @@ void move(Rock& rock, double step) {
 void scatterDebris(const Rock& rock) {
   for (float dx = -rock.size; dx < rock.size; dx += 0.1f) {
     for (float dy = -rock.size; dy < rock.size; dy += 0.1f) {
-      const float alpha = 0.1f + float(gameRand() % 6) / 10.0f;
-      emitShot(gParticles, Vec3(rock.position.x + dx, rock.position.y + dy, 0), Vec3(), 0.8f, 1, 0.8f, 0.5f, 0.8f, 0, 5,
-               1.5f, alpha, 35, true, true, true, true, true, 0, 0, 0);
+      ParticleSpec debris = kDebrisGlow;
+      debris.position = Vec3(rock.position.x + dx, rock.position.y + dy, 0);
+      debris.size0 = 5;
+      debris.alpha = 0.1f + float(gameRand() % 6) / 10.0f;
+      emit(gParticles, debris);
     }
   }
 }

@@ -3,7 +3,6 @@
 
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
-#include "combat/hit_test.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
 #include "combat/weapon_parts.h"
@@ -30,29 +29,38 @@ void capLength(Vec3& velocity, float cap) {
 }
 
 // Three short-lived harmless sparks, each flying off at random.
-void sparks(ParticleSystem& system, const Vec3& at, const ShotColour& c) {
+void sparks(ParticleSystem& system, const Vec3& at, const ColourRamp& c) {
   for (int i = 0; i < 3; ++i) {
     const float vx = randomStep(-0.1f, 0.1f, 0.01f);
     const float vy = randomStep(-0.1f, 0.1f, 0.01f);
     const float vz = randomStep(-0.1f, 0.1f, 0.01f);
-    emitSpark(system, at, Vec3(vx, vy, vz), c.red0, c.red1, c.green0, c.green1, c.blue0, c.blue1, 3, 0.5f, 1, 9, true,
-              true, true, true, true, 0);
+    emitSpark(system, {.position = at,
+                       .velocity = Vec3(vx, vy, vz),
+                       .colour = {c.red0, c.red1, c.green0, c.green1, c.blue0, c.blue1},
+                       .size0 = 3,
+                       .size1 = 0.5f,
+                       .life = 9,
+                       .jitterPosition = true,
+                       .jitterVelocity = true,
+                       .jitterSize = true,
+                       .jitterColour = true,
+                       .fade = true});
   }
 }
 
 // Four fragments of the dying shot's colour flying out diagonally.
 void fourFragments(ParticleSystem& system, const Particle& dying, float size0, float size1, int damage) {
   static constexpr float kSigns[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-  ShotRecipe fragment;
+  ParticleSpec fragment;
   fragment.colour = {dying.red, dying.red, dying.green, dying.green, dying.blue, dying.blue};
   fragment.sized(size0, size1);
   fragment.life = 25;
   fragment.fade = true;
   fragment.damage = damage;
-  fragment.side = dying.hostile;
+  fragment.hostile = dying.hostile;
   for (const auto& sign : kSigns) {
     fragment.at(dying.position, Vec3(sign[0] * kFragmentSpeed, sign[1] * kFragmentSpeed, 0));
-    emitShotRecipe(fragment, system);
+    emit(system, fragment);
   }
 }
 
@@ -69,20 +77,20 @@ bool chainTarget(const Ship& ship, const Vec3& at) {
 void chainBolts(ParticleSystem& system, const Particle& dying) {
   audio::placeSound(audio::sounds.decloak, dying.position.x, dying.position.y, audio::SoundCurve::Far);
   audio::playPlaced(audio::sounds.decloak);
-  ShotRecipe bolt;
+  ParticleSpec bolt;
   bolt.colour = {0.6f, 0.9f, 0.2f, 0.8f, 1.0f, 1.0f};
   bolt.sized(8, 8);
   bolt.life = 175;
   bolt.deathEffect = DeathEffect::HarmlessFragments;
   bolt.damage = int(100 * gPlayer.weapon2Level);
-  bolt.side = 0;
+  bolt.hostile = 0;
   bolt.type = HomingOnShip;
   bool any = false;
   for (int slot = 0; slot < kShipSlots; ++slot) {
     if (!chainTarget(gShips.ships[std::size_t(slot)], dying.position)) continue;
     bolt.at(dying.position, Vec3());
     bolt.parameter = float(slot);
-    emitShotRecipe(bolt, system);
+    emit(system, bolt);
     any = true;
   }
   if (!any) harmlessFragments(system, dying);
@@ -91,16 +99,16 @@ void chainBolts(ParticleSystem& system, const Particle& dying) {
 // The Lords of Polis flame bursts into weapon 2 level + 2 burning fragments round a circle.
 void flameBurst(ParticleSystem& system, const Particle& dying) {
   const int count = int(gPlayer.weapon2Level + 2);
-  ShotRecipe fragment;
+  ParticleSpec fragment;
   fragment.colour = {1.0f, 0.9f, 0.6f, 0.2f, 0.1f, 0.0f};
   fragment.sized(6, 0.6f);
   fragment.life = 30;
   fragment.jitterPosition = fragment.jitterVelocity = fragment.jitterSize = true;
   fragment.damage = 4;
-  fragment.side = dying.hostile;
+  fragment.hostile = dying.hostile;
   for (int i = 0; i < count; ++i) {
     fragment.at(dying.position, degreeDirection(i * 360 / count) * kFlameFragmentSpeed);
-    emitShotRecipe(fragment, system);
+    emit(system, fragment);
   }
 }
 
@@ -143,11 +151,4 @@ bool homeOnShip(Particle& shot) {
 void homeOnPlayer(Particle& shot) {
   steerToward(shot.velocity, shot.position, gPlayer.position, kPlayerHomingWeight, nullptr);
   capLength(shot.velocity, kPlayerHomingCap);
-}
-
-void installShotHooks() {
-  gShotHooks.homeOnShip = homeOnShip;
-  gShotHooks.homeOnPlayer = homeOnPlayer;
-  gShotHooks.hitTest = hitTest;
-  gShotHooks.spawnDeathEffect = spawnDeathEffect;
 }

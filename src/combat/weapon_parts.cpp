@@ -19,10 +19,3 @@ Vec3 perpendicularUnit(const Vec3& direction) { return normalize(Vec3(-direction
 void countDown(float& timer, double step) {
   if (timer > 0) timer -= float(0.01 * step);
 }
-
-void emitShotRecipe(const ShotRecipe& shot, ParticleSystem& system) {
-  const ShotColour& c = shot.colour;
-  emit(system, shot.position, shot.velocity, c.red0, c.red1, c.green0, c.green1, c.blue0, c.blue1, shot.size0,
-       shot.size1, shot.alpha, shot.life, shot.jitterPosition, shot.jitterVelocity, shot.jitterSize, shot.jitterColour,
-       shot.fade, shot.deathEffect, shot.damage, shot.side, shot.type, shot.parameter);
-}

@@ -69,6 +69,3 @@ void spawnDeathEffect(ParticleSystem& system, const Particle& dying);
 // not a ship slot) and a type-7 shot on the player.
 bool homeOnShip(Particle& shot);
 void homeOnPlayer(Particle& shot);
-
-// Puts the homing, hit-test and death-effect hooks into the particle pool.
-void installShotHooks();

@@ -6,7 +6,7 @@ ShellState gShell;
 
 namespace {
 
-ScreenModule gModules[11] = {};
+ScreenModule gModules[10] = {};
 
 }  // namespace
 
@@ -17,8 +17,7 @@ bool knownScreen(int screen) {
     case Playing:
     case Ending:
     case Credits:
-    case SurvivalResult:
-    case ResumeGame: return true;
+    case SurvivalResult: return true;
     default: return false;
   }
 }
@@ -31,7 +30,6 @@ const char* screenName(int screen) {
     case Ending: return "Ending";
     case Credits: return "Credits";
     case SurvivalResult: return "SurvivalResult";
-    case ResumeGame: return "ResumeGame";
     default: return "Unknown";
   }
 }
@@ -45,10 +43,12 @@ const ScreenModule& screenModule(int screen) {
   return knownScreen(screen) ? gModules[screen] : kNone;
 }
 
-bool isSuccessor(int from, int to) {
+bool isSuccessor(int from, int to, Switch how) {
   switch (from) {
-    case MainMenu: return to == RaceSelect || to == ResumeGame;
+    case MainMenu: return to == RaceSelect || (to == Playing && how == Switch::ResumeSaved);
     case RaceSelect: return to != RaceSelect;
+    case Playing:
+      return to == MainMenu || to == Ending || to == SurvivalResult || (to == Playing && how == Switch::ResumeSaved);
     case Ending: return to == Credits;
     case Credits: return to == MainMenu;
     case SurvivalResult: return to != SurvivalResult;
@@ -56,7 +56,20 @@ bool isSuccessor(int from, int to) {
   }
 }
 
-void requestScreen(int successor) {
+void requestScreen(int successor, Switch how) {
   gShell.pendingScreen = successor;
-  startFade(FadeMode::FadeOut);
+  gShell.pendingSwitch = how;
+  if (how != Switch::AtFrameEnd) startFade(FadeMode::FadeOut);
+}
+
+bool screenSwitchPending() {
+  return gShell.pendingScreen != gShell.screen || gShell.pendingSwitch == Switch::ResumeSaved;
+}
+
+bool returningToMenu() { return gShell.pendingScreen == MainMenu && gShell.screen != MainMenu; }
+
+void dropReturnToMenu() {
+  if (!returningToMenu()) return;
+  gShell.pendingScreen = gShell.screen;
+  gShell.pendingSwitch = Switch::AfterFade;
 }

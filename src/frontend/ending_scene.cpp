@@ -9,6 +9,9 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_playback.h"
 #include "audio/sound_pools.h"
+#include "audio/sound_settings.h"
+#include "combat/debris_glow.h"
+#include "combat/particle_update.h"
 #include "combat/ship.h"
 #include "combat/world.h"
 #include "core/colour.h"
@@ -86,8 +89,10 @@ void explodeSpaceport() {
     const float alpha = 0.5f + float(gameRand() % 6) / 10.0f;
     const Vec3 at(float(r1 - 100) / 20.0f, float(r2 - 100) / 20.0f, -40.0f);
     const Vec3 velocity(float(r3 - 50) / 100.0f, float(r4 - 50) / 100.0f, float(r5 - 50) / 50.0f);
-    emitSpark(gParticles, at, velocity, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, 4.0f, 1.5f, alpha, 35, true, true, true,
-              true, true, 0);
+    ParticleSpec spark = kDebrisGlow;
+    spark.at(at, velocity).size0 = 4.0f;
+    spark.alpha = alpha;
+    emitSpark(gParticles, spark);
   }
   gWorld.clocks.screenFlash = kExplosionFlash;
 }
@@ -175,6 +180,7 @@ int endingLineAt(float sceneClock) {
 
 void enterEnding() {
   const int race = endingRace();
+  audio::soundSettings.musicOn = true;  // the ending's music plays whatever the options said
   audio::changeMusic(audio::kEndingMusicFile, audio::MusicTrack::Ending);
   gEnding = EndingScene{};
   gWorld.clocks.screenFlash = 0;

@@ -95,7 +95,13 @@ void trailExhaust(Ship& ship, double step) {
   ship.exhaustTimer -= kExhaustPeriod;
   // At the tail of the enlarged hull, against its course.
   const Vec3 at = ship.position - normalize(ship.velocity) * (ship.radius * kModelScale);
-  emitPuff(gParticles, at, Vec3(), 0.3f, 0.1f, 0.6f, 0.2f, 1.0f, 0.3f, 4.0f, 0.6f, 0.7f, 14, true, false);
+  emitPuff(gParticles, {.position = at,
+                        .colour = {0.3f, 0.1f, 0.6f, 0.2f, 1.0f, 0.3f},
+                        .size0 = 4.0f,
+                        .size1 = 0.6f,
+                        .alpha = 0.7f,
+                        .life = 14,
+                        .jitterSize = true});
 }
 
 // Turns a model whose nose points along +y so that it flies along its course.

@@ -112,7 +112,7 @@ void savedGamesInput(const NavigationInput& input) {
   const int slot = hoverItems(input, slotUnderCursor(gMouse.x, gMouse.y), {0, kSlotRows - 1});
   if (!chosen(input) || slot < 0 || !gMainMenu.slots[size_t(slot)].used) return;
   playOptionSelect();
-  if (loadGame(slot)) requestScreen(ResumeGame);
+  if (loadGame(slot)) requestScreen(Playing, Switch::ResumeSaved);
   else platform::showMessage("Error", "Save Files Corrupt!");
 }
 
@@ -149,7 +149,7 @@ void menuInput() {
   }
 }
 
-bool switchPending() { return gShell.pendingScreen != gShell.screen || gShell.quitRequested; }
+bool switchPending() { return screenSwitchPending() || gShell.quitRequested; }
 
 void advanceClocks(double step) {
   gMainMenu.cursorSpin += float(kCursorSpinRate * step);

@@ -1,5 +1,6 @@
 #include "frontend/menu_sparkles.h"
 
+#include "combat/particle_update.h"
 #include "combat/world.h"
 #include "core/random.h"
 #include "render/frustum.h"
@@ -15,8 +16,16 @@ constexpr float kDrift = 1.5f;  // overlay units per hundred frame-step units, a
 
 void emitMenuSparkle(float x, float y) {
   const float sideways = float(gameRand() % 101 - 50) / 50.0f * kDrift;
-  emit(gParticles, Vec3(x, y, 0), Vec3(sideways, -2.0f, 0), 1.0f, 0.3f, 1.0f, 0.5f, 1.0f, 1.0f, 14.0f, 4.0f, 0.9f,
-       kLife, false, false, true, true, true, 0, 0, 0, PlainGlow, 0);
+  emit(gParticles, {.position = Vec3(x, y, 0),
+                    .velocity = Vec3(sideways, -2.0f, 0),
+                    .colour = {1.0f, 0.3f, 1.0f, 0.5f, 1.0f, 1.0f},
+                    .size0 = 14.0f,
+                    .size1 = 4.0f,
+                    .alpha = 0.9f,
+                    .life = kLife,
+                    .jitterSize = true,
+                    .jitterColour = true,
+                    .fade = true});
 }
 
 void updateMenuSparkles(double frameStep) { updateParticles(gParticles, {frameStep, frameStep, false, false}); }

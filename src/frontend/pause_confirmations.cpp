@@ -3,7 +3,6 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "combat/world.h"
-#include "core/fade.h"
 #include "core/input.h"
 #include "core/mission.h"
 #include "core/screens.h"
@@ -42,8 +41,7 @@ void restartMission(PageTarget target) {
 void exitGame(PageTarget target) {
   if (target.part != ControlPart::Whole) return;
   playOptionSelect();
-  startFade(FadeMode::FadeOut);
-  gShell.returnToMenu = true;
+  requestScreen(MainMenu);
 }
 
 void restartFrame(PageTarget shown) { drawQuestion("Start Mission Over?", shown); }

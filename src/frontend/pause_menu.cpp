@@ -233,7 +233,7 @@ void checkPauseRequest() {
 
 void pauseMenuFrame() {
   PauseMenu& menu = gPauseMenu;
-  if (gShell.returnToMenu) {
+  if (returningToMenu()) {
     drawExiting();
     return;
   }

@@ -3,7 +3,6 @@
 #include "assets/font.h"
 #include "assets/text.h"
 #include "core/current_game.h"
-#include "core/fade.h"
 #include "core/screens.h"
 #include "frontend/menu_pages.h"
 #include "frontend/menu_sounds.h"
@@ -46,8 +45,7 @@ void loadFrom(PageTarget target) {
     platform::showMessage("Error", "Save Files Corrupt!");
     return;
   }
-  startFade(FadeMode::FadeOut);
-  gShell.screen = ResumeGame;
+  requestScreen(Playing, Switch::ResumeSaved);
 }
 
 void drawRow(int row, bool hovered, bool greyEmpty) {

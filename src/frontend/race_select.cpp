@@ -110,7 +110,7 @@ void enterRaceSelect() {
 void runRaceSelect() {
   pollInput();
   audio::setListener(gPlayer.position.x, gPlayer.position.y);
-  if (gShell.pendingScreen == gShell.screen) selectionInput();
+  if (!screenSwitchPending()) selectionInput();
   const double step = gFrameClock.frameStep;
   gRaceSelect.modelSpin += float(kModelSpinRate * step);
   while (gRaceSelect.modelSpin >= 360.0f) gRaceSelect.modelSpin -= 360.0f;

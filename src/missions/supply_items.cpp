@@ -67,8 +67,15 @@ void collectItem(Mission& mission, int i) {
   const Vec3 at(mission.itemX[std::size_t(i)], mission.itemY[std::size_t(i)], 0);
   playPickupSound();
   for (int spark = 0; spark < kPickupSparks; ++spark)
-    emit(gParticles, at, Vec3(0, 0, 4), 1, 1, 0.2f, 0.2f, 0.2f, 0.2f, 1, 1, 1, 20, true, true, true, false, true, 0, 0,
-         0, SparkTrail, 0);
+    emit(gParticles, {.position = at,
+                      .velocity = Vec3(0, 0, 4),
+                      .colour = {1, 1, 0.2f, 0.2f, 0.2f, 0.2f},
+                      .life = 20,
+                      .jitterPosition = true,
+                      .jitterVelocity = true,
+                      .jitterSize = true,
+                      .fade = true,
+                      .type = SparkTrail});
   mission.itemTaken[std::size_t(i)] = true;
   mission.itemsTaken += 1;
   if (mission.itemsTaken == mission.itemCount) mission.complete = true;

@@ -94,25 +94,75 @@ void emitTrailOf(ParticleSystem& system, const Particle& parent) {
   const float s = parent.size;
   switch (parent.type) {
     case IonTrail:
-      emit(system, parent.position, still, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, s, 0.2f, 1.0f, 25.0f, true, true, true,
-           true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
+      emit(system, {.position = parent.position,
+                    .velocity = still,
+                    .colour = {0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f},
+                    .size0 = s,
+                    .size1 = 0.2f,
+                    .life = 25.0f,
+                    .jitterPosition = true,
+                    .jitterVelocity = true,
+                    .jitterSize = true,
+                    .jitterColour = true,
+                    .fade = true,
+                    .hostile = parent.hostile});
       break;
     case SparkTrail:
-      emit(system, parent.position, still, 0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f, s - 0.5f, 0.2f, 1.0f, 25.0f, true, true,
-           true, true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
+      emit(system, {.position = parent.position,
+                    .velocity = still,
+                    .colour = {0.8f, 1.0f, 0.8f, 0.5f, 0.8f, 0.0f},
+                    .size0 = s - 0.5f,
+                    .size1 = 0.2f,
+                    .life = 25.0f,
+                    .jitterPosition = true,
+                    .jitterVelocity = true,
+                    .jitterSize = true,
+                    .jitterColour = true,
+                    .fade = true,
+                    .hostile = parent.hostile});
       break;
     case BoltTrail:
-      emit(system, parent.position, still, 0.8f, 0.3f, 1.0f, 0.8f, 1.0f, 0.3f, s - 0.5f, 0.2f, 1.0f, 25.0f, true, true,
-           true, true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
+      emit(system, {.position = parent.position,
+                    .velocity = still,
+                    .colour = {0.8f, 0.3f, 1.0f, 0.8f, 1.0f, 0.3f},
+                    .size0 = s - 0.5f,
+                    .size1 = 0.2f,
+                    .life = 25.0f,
+                    .jitterPosition = true,
+                    .jitterVelocity = true,
+                    .jitterSize = true,
+                    .jitterColour = true,
+                    .fade = true,
+                    .hostile = parent.hostile});
       break;
     case HomingOnShip:
     case HomingOnPlayer:
-      emit(system, parent.position, still, parent.red, 1.0f, parent.green, 1.0f, parent.blue, 1.0f, s, 0.2f, 1.0f,
-           25.0f, true, true, true, true, true, 0, 0, parent.hostile, PlainGlow, 0.0f);
+      emit(system, {.position = parent.position,
+                    .velocity = still,
+                    .colour = {parent.red, 1.0f, parent.green, 1.0f, parent.blue, 1.0f},
+                    .size0 = s,
+                    .size1 = 0.2f,
+                    .life = 25.0f,
+                    .jitterPosition = true,
+                    .jitterVelocity = true,
+                    .jitterSize = true,
+                    .jitterColour = true,
+                    .fade = true,
+                    .hostile = parent.hostile});
       break;
     case FlameGlow:
-      emit(system, {parent.position.x, parent.position.y, 0.0f}, still, 0.8f, 1.0f, 0.5f, 0.5f, 0.1f, 0.1f, 3.6f, 8.0f,
-           0.6f, 12.0f, true, true, true, false, true, 0, 0, 0, EmissionGlow, 0.0f);
+      emit(system, {.position = {parent.position.x, parent.position.y, 0.0f},
+                    .velocity = still,
+                    .colour = {0.8f, 1.0f, 0.5f, 0.5f, 0.1f, 0.1f},
+                    .size0 = 3.6f,
+                    .size1 = 8.0f,
+                    .alpha = 0.6f,
+                    .life = 12.0f,
+                    .jitterPosition = true,
+                    .jitterVelocity = true,
+                    .jitterSize = true,
+                    .fade = true,
+                    .type = EmissionGlow});
       break;
     default: break;
   }

@@ -5,12 +5,7 @@
 
 #include "core/random.h"
 
-ShotHooks gShotHooks;
-
 namespace {
-
-// Time Distortion runs hostile particles at this fraction of the real step.
-constexpr double DistortedFraction = 0.1;
 
 // The next free slot, or nullptr when the pool is full.
 Particle* appendSlot(ParticleSystem& system) {
@@ -31,62 +26,61 @@ void jitterVec3(Vec3& v) {
   v.z += fineJitter();
 }
 
-struct Ramp {
-  float red0, red1, green0, green1, blue0, blue1, size0, size1;
-};
-
-void jitterSizes(Ramp& ramp) {
-  ramp.size0 += sizeJitter();
-  ramp.size1 += sizeJitter();
+void jitterSizes(float& size0, float& size1) {
+  size0 += sizeJitter();
+  size1 += sizeJitter();
 }
 
-void jitterColours(Ramp& ramp) {
-  ramp.red0 += fineJitter();
-  ramp.green0 += fineJitter();
-  ramp.blue0 += fineJitter();
-  ramp.red1 += fineJitter();
-  ramp.green1 += fineJitter();
-  ramp.blue1 += fineJitter();
+void jitterColours(ColourRamp& c) {
+  c.red0 += fineJitter();
+  c.green0 += fineJitter();
+  c.blue0 += fineJitter();
+  c.red1 += fineJitter();
+  c.green1 += fineJitter();
+  c.blue1 += fineJitter();
 }
 
 // Fills a slot and derives the rates from the (jittered) start and end values. A life of 0 or
 // less would divide by zero; such a particle is given alpha 0 and life 1 so that it dies at its
 // first update, like a spark whose life jitter went negative.
-void fill(Particle& p, const Vec3& position, const Vec3& velocity, const Ramp& ramp, float alpha, float life) {
+void fill(Particle& p, const ParticleSpec& spec) {
+  float alpha = spec.alpha;
+  float life = spec.life;
   if (life <= 0.0f) {
     alpha = 0.0f;
     life = 1.0f;
   }
+  const ColourRamp& c = spec.colour;
   p.age = 0;
   p.alpha = alpha;
   p.alpha0 = alpha;
   p.alphaRate = -alpha / life;
-  p.red = ramp.red0;
-  p.green = ramp.green0;
-  p.blue = ramp.blue0;
-  p.redRate = (ramp.red1 - ramp.red0) / life;
-  p.greenRate = (ramp.green1 - ramp.green0) / life;
-  p.blueRate = (ramp.blue1 - ramp.blue0) / life;
-  p.size = ramp.size0;
-  p.sizeRate = (ramp.size1 - ramp.size0) / life;
-  p.position = position;
-  p.velocity = velocity;
+  p.red = c.red0;
+  p.green = c.green0;
+  p.blue = c.blue0;
+  p.redRate = (c.red1 - c.red0) / life;
+  p.greenRate = (c.green1 - c.green0) / life;
+  p.blueRate = (c.blue1 - c.blue0) / life;
+  p.size = spec.size0;
+  p.sizeRate = (spec.size1 - spec.size0) / life;
+  p.position = spec.position;
+  p.velocity = spec.velocity;
   p.text = nullptr;
 }
 
-// The shared body of emit, emitShot and emitSpark once the slot is known.
-void emitInto(Particle& p, Vec3 position, Vec3 velocity, Ramp ramp, float alpha, float life, bool jitterPosition,
-              bool jitterVelocity, bool jitterSize, bool jitterColour) {
-  if (jitterSize) jitterSizes(ramp);
-  if (jitterPosition) jitterVec3(position);
-  if (jitterVelocity) jitterVec3(velocity);
-  if (jitterColour) {
-    jitterColours(ramp);
-    ramp.red0 = std::min(ramp.red0, 1.0f);
-    ramp.green0 = std::min(ramp.green0, 1.0f);
-    ramp.blue0 = std::min(ramp.blue0, 1.0f);
+// The spec with its jitter drawn: size, position, velocity, colour (the start colour capped at 1).
+ParticleSpec jittered(ParticleSpec spec) {
+  if (spec.jitterSize) jitterSizes(spec.size0, spec.size1);
+  if (spec.jitterPosition) jitterVec3(spec.position);
+  if (spec.jitterVelocity) jitterVec3(spec.velocity);
+  if (spec.jitterColour) {
+    ColourRamp& c = spec.colour;
+    jitterColours(c);
+    c.red0 = std::min(c.red0, 1.0f);
+    c.green0 = std::min(c.green0, 1.0f);
+    c.blue0 = std::min(c.blue0, 1.0f);
   }
-  fill(p, position, velocity, ramp, alpha, life);
+  return spec;
 }
 
 void setKind(Particle& p, bool fade, int deathEffect, int damage, int hostile, int type, float parameter) {
@@ -98,128 +92,48 @@ void setKind(Particle& p, bool fade, int deathEffect, int damage, int hostile, i
   p.parameter = parameter;
 }
 
-// The step this particle moves by: while Time Distortion runs, hostile particles get a tenth of
-// the real step and every other particle the whole real step.
-double particleStep(const Particle& p, const ParticleStep& step) {
-  if (!step.timeDistortion) return step.frameStep;
-  return p.hostile != 0 ? step.unscaledStep * DistortedFraction : step.unscaledStep;
-}
-
-// False when a ship-homing shot has lost its target.
-bool steer(Particle& p) {
-  if (p.type == HomingOnShip && p.deathEffect == HomingDeathEffect) {
-    if (gShotHooks.homeOnShip != nullptr && !gShotHooks.homeOnShip(p)) {
-      p.alpha = 0.0f;
-      return false;
-    }
-  } else if (p.type == HomingOnPlayer && gShotHooks.homeOnPlayer != nullptr) {
-    gShotHooks.homeOnPlayer(p);
-  }
-  return true;
-}
-
-// One particle's update; false when it dies in it.
-bool advance(Particle& p, double frameStep) {
-  const double dt = frameStep * 0.01;
-  p.alpha = static_cast<float>(p.alpha + p.alphaRate * dt);
-  if (p.alpha <= 0.0f) return false;
-  p.age = static_cast<int32_t>(p.age + frameStep);
-  if (!steer(p)) return false;
-  p.position.x = static_cast<float>(p.position.x + p.velocity.x * dt);
-  p.position.y = static_cast<float>(p.position.y + p.velocity.y * dt);
-  p.position.z = static_cast<float>(p.position.z + p.velocity.z * dt);
-  p.red = static_cast<float>(p.red + p.redRate * dt);
-  p.green = static_cast<float>(p.green + p.greenRate * dt);
-  p.blue = static_cast<float>(p.blue + p.blueRate * dt);
-  p.size = static_cast<float>(p.size + p.sizeRate * dt);
-  if (p.damage > 0 && gShotHooks.hitTest != nullptr) return gShotHooks.hitTest(p);
-  return true;
-}
-
-// Spawns the death effect, then refills slot i with the last live particle.
-void removeParticle(ParticleSystem& system, int i) {
-  const Particle& dying = system.particles[i];
-  if (dying.deathEffect != 0 && gShotHooks.spawnDeathEffect != nullptr) gShotHooks.spawnDeathEffect(system, dying);
-  system.particles[i] = system.particles[system.count - 1];
-  --system.count;
-}
-
 }  // namespace
 
-void emit(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-          float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
-          bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade, int deathEffect,
-          int damage, int hostile, int type, float parameter) {
+void emit(ParticleSystem& system, const ParticleSpec& spec) {
   Particle* p = appendSlot(system);
   if (p == nullptr) return;
-  emitInto(*p, position, velocity, {red0, red1, green0, green1, blue0, blue1, size0, size1}, alpha, life,
-           jitterPosition, jitterVelocity, jitterSize, jitterColour);
-  setKind(*p, fade, deathEffect, damage, hostile, type, parameter);
+  fill(*p, jittered(spec));
+  setKind(*p, spec.fade, spec.deathEffect, spec.damage, spec.hostile, spec.type, spec.parameter);
 }
 
-void emitShot(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
-              bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade, int deathEffect,
-              int damage, int hostile) {
-  emit(system, position, velocity, red0, red1, green0, green1, blue0, blue1, size0, size1, alpha, life, jitterPosition,
-       jitterVelocity, jitterSize, jitterColour, fade, deathEffect, damage, hostile, PlainGlow, 0.0f);
-}
-
-void emitSpark(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-               float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
-               bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
-               int deathEffect) {
+void emitSpark(ParticleSystem& system, const ParticleSpec& spec) {
   Particle* p = appendSlot(system);
   if (p == nullptr) return;
-  life += static_cast<float>(gameRand() % 201 - 101);
-  emitInto(*p, position, velocity, {red0, red1, green0, green1, blue0, blue1, size0, size1}, alpha, life,
-           jitterPosition, jitterVelocity, jitterSize, jitterColour);
+  ParticleSpec spark = spec;
+  spark.life += static_cast<float>(gameRand() % 201 - 101);
+  fill(*p, jittered(spark));
   // Effects never slow down under Time Distortion: a spark is not hostile.
-  setKind(*p, fade, deathEffect, 0, 0, PlainGlow, 0.0f);
+  setKind(*p, spec.fade, spec.deathEffect, 0, 0, PlainGlow, 0.0f);
 }
 
-void emitPuff(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
-              bool jitterSize, bool jitterColour) {
+void emitPuff(ParticleSystem& system, const ParticleSpec& spec) {
   Particle* p = appendSlot(system);
   if (p == nullptr) return;
-  Ramp ramp{red0, red1, green0, green1, blue0, blue1, size0, size1};
-  if (jitterSize) jitterSizes(ramp);
-  Vec3 at = position;
-  at.x += puffJitter();
-  at.y += puffJitter();
-  Vec3 moving = velocity;
-  moving.x += fineJitter();
-  moving.y += fineJitter();
-  if (jitterColour) jitterColours(ramp);
-  fill(*p, at, moving, ramp, alpha, life);
+  ParticleSpec puff = spec;
+  if (puff.jitterSize) jitterSizes(puff.size0, puff.size1);
+  puff.position.x += puffJitter();
+  puff.position.y += puffJitter();
+  puff.velocity.x += fineJitter();
+  puff.velocity.y += fineJitter();
+  if (puff.jitterColour) jitterColours(puff.colour);
+  fill(*p, puff);
   setKind(*p, true, 0, 0, 0, EmissionGlow, 0.0f);
 }
 
-void emitText(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life, int type,
-              const char* text, int number) {
+void emitText(ParticleSystem& system, const ParticleSpec& spec) {
   Particle* p = appendSlot(system);
   if (p == nullptr) return;
-  fill(*p, position, velocity, {red0, red1, green0, green1, blue0, blue1, size0, size1}, alpha, life);
-  setKind(*p, true, 0, 0, 0, type, static_cast<float>(number));
-  p->text = text;
+  fill(*p, spec);
+  setKind(*p, true, 0, 0, 0, spec.type, spec.parameter);
+  p->text = spec.text;
 }
 
 void clearParticles(ParticleSystem& system) {
   for (Particle& p : system.particles) p.alpha = 0.0f;
   system.count = 0;
-}
-
-void updateParticles(ParticleSystem& system, const ParticleStep& step) {
-  if (step.paused) return;
-  int i = 0;
-  while (i < system.count) {
-    Particle& p = system.particles[i];
-    if (advance(p, particleStep(p, step))) {
-      ++i;
-    } else {
-      removeParticle(system, i);
-    }
-  }
 }

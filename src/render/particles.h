@@ -2,7 +2,8 @@
 // The particle pool: every short-lived visual of the game (exhaust, explosions, sparks, flashes,
 // floating texts) and the shots, which are particles that carry damage. One fixed array of 6000
 // slots; slots 0 .. count - 1 are live in no particular order, and a dying particle's slot is
-// refilled with the last live one.
+// refilled with the last live one. Render fills and draws the pool; its update, which moves the
+// shots into their targets, is combat's (combat/particle_update.h).
 #include <cstdint>
 
 #include "core/vec.h"
@@ -68,70 +69,69 @@ struct ParticleSystem {
 
 // ---- Emitters: each appends one particle at slot count; a full pool drops the emission. ----
 
-// The general form. Life is in dt units (100 step units each); the rates are derived so that
-// alpha reaches 0 and colour and size their end values at the end of life. Jitter is drawn in
-// the order size, position, velocity, colour.
-void emit(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-          float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
-          bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade, int deathEffect,
-          int damage, int hostile, int type, float parameter);
+// The colour a particle starts with and reaches at the end of its life.
+struct ColourRamp {
+  float red0 = 1, red1 = 1, green0 = 1, green1 = 1, blue0 = 1, blue1 = 1;
+};
 
-// A plain (type 0) particle carrying damage for the given side.
-void emitShot(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
-              bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade, int deathEffect,
-              int damage, int hostile);
+// What an emitter is asked for, field by field (white, size 1, alpha 1, life 1 unless named).
+// Life is in dt units (100 step units each); the rates are derived so that alpha reaches 0 and
+// colour and size their end values at the end of life. Jitter is drawn in the order size,
+// position, velocity, colour.
+struct ParticleSpec {
+  Vec3 position;
+  Vec3 velocity;
+  ColourRamp colour;
+  float size0 = 1;
+  float size1 = 1;
+  float alpha = 1;
+  float life = 1;
+  bool jitterPosition = false;
+  bool jitterVelocity = false;
+  bool jitterSize = false;
+  bool jitterColour = false;
+  bool fade = false;
+  int deathEffect = 0;
+  int damage = 0;   // > 0: a shot
+  int hostile = 0;  // the shooter's team
+  int type = PlainGlow;
+  float parameter = 0;         // see Particle::parameter; the number of a NumberText
+  const char* text = nullptr;  // NumberText and PlainText only: see Particle::text
+
+  ParticleSpec& at(const Vec3& where, const Vec3& moving) {
+    position = where;
+    velocity = moving;
+    return *this;
+  }
+  ParticleSpec& sized(float from, float to) {
+    size0 = from;
+    size1 = to;
+    return *this;
+  }
+  ParticleSpec& allJitter() {
+    jitterPosition = jitterVelocity = jitterSize = jitterColour = true;
+    return *this;
+  }
+};
+
+// The general form: every field as given.
+void emit(ParticleSystem& system, const ParticleSpec& spec);
 
 // A harmless type-0 particle whose life is first moved by -101 .. +99; a life that ends up at 0
-// or below gives a spark that dies at its first update (still spawning its death effect).
-void emitSpark(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-               float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
-               bool jitterPosition, bool jitterVelocity, bool jitterSize, bool jitterColour, bool fade,
-               int deathEffect);
+// or below gives a spark that dies at its first update (still spawning its death effect). Damage,
+// side, type and parameter are not taken.
+void emitSpark(ParticleSystem& system, const ParticleSpec& spec);
 
-// A type-1 cloud or flash: x and y of position and velocity always jittered, z exact.
-void emitPuff(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life,
-              bool jitterSize, bool jitterColour);
+// A type-1 cloud or flash, fading: x and y of position and velocity always jittered, z exact;
+// only the size and colour jitter flags are taken.
+void emitPuff(ParticleSystem& system, const ParticleSpec& spec);
 
-// A floating text, type NumberText (text is a format taking number) or PlainText.
-void emitText(ParticleSystem& system, const Vec3& position, const Vec3& velocity, float red0, float red1, float green0,
-              float green1, float blue0, float blue1, float size0, float size1, float alpha, float life, int type,
-              const char* text, int number);
+// A floating text of the spec's type, NumberText (text a format taking the parameter as an int)
+// or PlainText, fading and never jittered.
+void emitText(ParticleSystem& system, const ParticleSpec& spec);
 
 // Alpha of every slot 0 and no live particle.
 void clearParticles(ParticleSystem& system);
-
-// ---- Hooks of the combat code; a null hook leaves that behaviour out. ----
-
-struct ShotHooks {
-  // Steers a type-6 shot toward the ship slot of its parameter; false when that ship is dead
-  // (the shot then dies).
-  bool (*homeOnShip)(Particle& shot) = nullptr;
-  // Steers a type-7 shot toward the player.
-  void (*homeOnPlayer)(Particle& shot) = nullptr;
-  // The hit test of a shot that has just moved: true when it hit nothing and lives on. It may
-  // change the shot's damage and death effect.
-  bool (*hitTest)(Particle& shot) = nullptr;
-  // Spawns the burst of a dying particle whose death effect is 1..7 into the given pool.
-  void (*spawnDeathEffect)(ParticleSystem& system, const Particle& dying) = nullptr;
-};
-
-extern ShotHooks gShotHooks;
-
-// ---- Per frame ----
-
-struct ParticleStep {
-  double frameStep = 0.0;     // the frame's step, already slowed while Time Distortion runs
-  double unscaledStep = 0.0;  // the measured step before Time Distortion
-  bool timeDistortion = false;
-  bool paused = false;
-};
-
-// Ages, moves, homes and hit-tests every live particle; removes the dead ones (spawning their
-// death effects). During Time Distortion hostile particles move at a tenth of the unscaled
-// step, all others at the full unscaled step.
-void updateParticles(ParticleSystem& system, const ParticleStep& step);
 
 // The texture names of the particle sprites (loaded at start-up) and the fonts for texts.
 struct ParticleArt {

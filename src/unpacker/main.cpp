@@ -14,15 +14,19 @@ namespace {
 
 constexpr int kMaxJobs = 64;
 constexpr char kUsage[] =
-    "usage: void-sentry-unpack [--no-window] [--jobs N] [--help]\n"
-    "Decodes the Ogg Vorbis files listed in Oggdata.z (working directory) into WAV files.\n"
+    "usage: void-sentry-unpack [--no-window] [--jobs N] [--help] [--version]\n"
+    "Decodes the Ogg Vorbis files listed in Oggdata.z (working directory) into WAV\n"
+    "files beside them.\n"
     "  --no-window  report progress on stderr even when a display is present\n"
     "  --jobs N     decoding threads, 1 to 64 (default: one per core)\n"
-    "  --help       print this text\n";
+    "  --help       print this text and exit\n"
+    "  --version    print the version and exit\n";
+constexpr char kTryHelp[] = "Try 'void-sentry-unpack --help' for the options.\n";
 
 struct Options {
   bool noWindow = false;
   bool help = false;
+  bool version = false;
   int jobs = 0;
 };
 
@@ -41,14 +45,16 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.noWindow = true;
     } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       options.help = true;
+    } else if (std::strcmp(argv[i], "--version") == 0) {
+      options.version = true;
     } else if (std::strcmp(argv[i], "--jobs") == 0) {
       if (i + 1 == argc) {
-        std::fputs("void-sentry-unpack: --jobs needs a number of threads\n", stderr);
+        std::fputs("void-sentry-unpack: --jobs needs a number of threads, from 1 to 64\n", stderr);
         return false;
       }
       if (!parseJobs(argv[++i], options.jobs)) {
         std::fprintf(stderr,
-                     "void-sentry-unpack: --jobs %s: the number of threads must be a whole number from 1 to %d\n",
+                     "void-sentry-unpack: --jobs '%s': the number of threads must be a whole number from 1 to %d\n",
                      argv[i], kMaxJobs);
         return false;
       }
@@ -67,11 +73,15 @@ bool parseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, options)) {
-    std::fputs(kUsage, stderr);
+    std::fputs(kTryHelp, stderr);
     return 2;
   }
   if (options.help) {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("void-sentry-unpack %s\n", VS_VERSION);
     return 0;
   }
   unpacker::ProgressBoard board;

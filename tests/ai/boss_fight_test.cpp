@@ -9,6 +9,7 @@
 
 #include "ai_fixture.h"
 #include "app/gameplay_frame.h"
+#include "combat/particle_update.h"
 #include "combat/ship_drawing.h"
 #include "combat/weapons.h"
 #include "combat/world.h"
@@ -45,7 +46,6 @@ class BossFightTest : public AiTest {
     platform::setDataDirectory(data);
     AiTest::SetUp();
   }
-  void TearDown() override { gShotHooks = ShotHooks(); }
 
   Ship& boss() { return gShips.ships[0]; }
 
@@ -71,7 +71,6 @@ class BossFightTest : public AiTest {
     setShipWeapon(gShips, 0, 10);
     setShipSpeed(gShips, 0, 0);
     gPlayer.maxHitPoints = gPlayer.hitPoints = 1e9f;
-    installShotHooks();
     phase = gBoss.phase;
   }
 

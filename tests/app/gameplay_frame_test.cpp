@@ -48,7 +48,7 @@ class GameplayFrameTest : public GlTest {
     gPlayer.maxHitPoints = gPlayer.hitPoints = 250;
     gPlayer.maxShield = gPlayer.shield = 25;
     gFade = ScreenFade();
-    gShell.screen = gShell.pendingScreen = Playing;
+    adoptScreen(Playing);
   }
 
   void runFrames(int count, double step) {
@@ -89,8 +89,29 @@ TEST_F(GameplayFrameTest, LostMissionDoesNotHoldTheHullAndSurvivalLeavesWhenDark
   currentGame().survival = true;
   gFade.level = 0;
   runFrames(1, 40);
-  EXPECT_EQ(gShell.screen, SurvivalResult);
+  EXPECT_EQ(gShell.pendingScreen, SurvivalResult);
+  EXPECT_EQ(gShell.pendingSwitch, Switch::AtFrameEnd);
+  EXPECT_EQ(gShell.screen, Playing) << "the dispatcher switches, after the frame";
   EXPECT_EQ(currentGame().levelIndex, 0);
+}
+
+TEST_F(GameplayFrameTest, AReturnToTheMenuOutranksTheMissionsEnd) {
+  struct Case {
+    bool won, survival;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    adoptScreen(Playing);
+    currentGame() = CurrentGame();
+    currentGame().levelIndex = kLastCampaignLevel;
+    currentGame().survival = c.survival;
+    gMission.complete = c.won;
+    gMission.failed = !c.won;
+    requestScreen(MainMenu);
+    gFade.level = 0;
+    runFrames(1, 40);
+    EXPECT_EQ(gShell.pendingScreen, MainMenu) << "won " << c.won;
+    EXPECT_EQ(gShell.pendingSwitch, Switch::AfterFade) << "won " << c.won;
+  }
 }
 
 TEST_F(GameplayFrameTest, TimeDistortionSlowsTheWorldButNotTheFadeOrItsOwnTimer) {
@@ -174,10 +195,9 @@ TEST_F(GameplayFrameTest, DamageSmokeEveryFortyStepUnits) {
   EXPECT_GE(gParticles.count, 1);
 }
 
-TEST_F(GameplayFrameTest, ScreenRegistrationRunsTheFrameForBothPlayScreens) {
+TEST_F(GameplayFrameTest, ScreenRegistrationRunsTheFrameForPlaying) {
   registerScreenEntry();
   gPlayer.velocity = Vec3(0.01f, 0, 0);
-  gShell.screen = ResumeGame;
   platform::useFixedClock(true);
   platform::setFixedClock(gFrameClock.lastTime + 10);
   runFrame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/screen_machine.h"
 #include "app/window_events.h"
 #include "combat/player_ship.h"
 #include "combat/world.h"
@@ -104,7 +105,7 @@ TEST_F(MouseInput, PointerMovesSteerOnlyInUnpausedPlayWithTheMouseControls) {
   };
   for (const Case& c : cases) {
     gPlayer = PlayerShip{};
-    gShell.screen = c.screen;
+    adoptScreen(c.screen);
     gPlay.paused = c.paused;
     gInputSettings.controlType = c.controlType;
     handleWindowEvent(move(900, 368));

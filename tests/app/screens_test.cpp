@@ -5,8 +5,6 @@
 #include "app/main_loop.h"
 #include "app/screen_machine.h"
 #include "app/window_events.h"
-#include "audio/sound_settings.h"
-#include "core/current_game.h"
 #include "core/fade.h"
 #include "core/frame_clock.h"
 #include "core/input.h"
@@ -16,9 +14,11 @@
 namespace {
 
 std::vector<int> gEntered;
+std::vector<Switch> gEnteredBy;
 
-void recordEntry(int screen) {
+void recordEntry(int screen, Switch how) {
   gEntered.push_back(screen);
+  gEnteredBy.push_back(how);
   startFade(FadeMode::FadeIn);
 }
 
@@ -30,12 +30,12 @@ class ScreenMachine : public GlTest {
     gShell = ShellState{};
     gFade = ScreenFade{};
     gEntered.clear();
+    gEnteredBy.clear();
     setScreenEntry(recordEntry);
   }
   void TearDown() override {
     setScreenEntry(nullptr);
-    for (int screen : {MainMenu, RaceSelect, Playing, Ending, Credits, SurvivalResult, ResumeGame})
-      registerScreen(screen, {});
+    for (int screen : {MainMenu, RaceSelect, Playing, Ending, Credits, SurvivalResult}) registerScreen(screen, {});
   }
 };
 
@@ -56,19 +56,28 @@ TEST_F(ScreenMachine, SwitchWaitsForTheFadeToReachBlackThenEntersTheSuccessor) {
 TEST_F(ScreenMachine, OnlyTheScreensOwnSuccessorsSwitch) {
   struct Case {
     int from, to;
+    Switch how;
     bool switches;
   };
+  constexpr Switch kFade = Switch::AfterFade;
+  constexpr Switch kResume = Switch::ResumeSaved;
   const Case cases[] = {
-      {MainMenu, RaceSelect, true},    {MainMenu, ResumeGame, true},     {MainMenu, Playing, false},
-      {RaceSelect, Playing, true},     {RaceSelect, MainMenu, true},     {RaceSelect, RaceSelect, false},
-      {Ending, Credits, true},         {Ending, MainMenu, false},        {Credits, MainMenu, true},
-      {SurvivalResult, Playing, true}, {SurvivalResult, MainMenu, true}, {Playing, MainMenu, false},
+      {MainMenu, RaceSelect, kFade, true},     {MainMenu, Playing, kResume, true},
+      {MainMenu, Playing, kFade, false},       {RaceSelect, Playing, kFade, true},
+      {RaceSelect, MainMenu, kFade, true},     {RaceSelect, RaceSelect, kFade, false},
+      {Playing, MainMenu, kFade, true},        {Playing, Ending, Switch::AtFrameEnd, true},
+      {Playing, SurvivalResult, kFade, true},  {Playing, Playing, kResume, true},
+      {Playing, Playing, kFade, false},        {Playing, RaceSelect, kFade, false},
+      {Ending, Credits, kFade, true},          {Ending, MainMenu, kFade, false},
+      {Credits, MainMenu, kFade, true},        {SurvivalResult, Playing, kFade, true},
+      {SurvivalResult, MainMenu, kFade, true}, {SurvivalResult, SurvivalResult, kFade, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(isSuccessor(c.from, c.to), c.switches) << c.from << " -> " << c.to;
+  for (const Case& c : cases)
+    EXPECT_EQ(isSuccessor(c.from, c.to, c.how), c.switches) << c.from << " -> " << c.to << " by " << int(c.how);
 }
 
 TEST_F(ScreenMachine, TheDispatcherEntersTheRaceSelectionsSuccessorOnce) {
-  gShell.screen = gShell.pendingScreen = RaceSelect;
+  adoptScreen(RaceSelect);
   frameOnly(RaceSelect, [] {});
   requestScreen(Playing);
   stepFade(2500);
@@ -79,7 +88,7 @@ TEST_F(ScreenMachine, TheDispatcherEntersTheRaceSelectionsSuccessorOnce) {
 
 TEST_F(ScreenMachine, TheLeavingScreenReleasesItsArtBeforeTheSuccessorIsEntered) {
   registerScreen(Ending, {nullptr, [] {}, [] { gEntered.push_back(-Ending); }});
-  gShell.screen = gShell.pendingScreen = Ending;
+  adoptScreen(Ending);
   requestScreen(Credits);
   runFrame();
   EXPECT_TRUE(gEntered.empty()) << "no switch before the picture is dark";
@@ -90,15 +99,43 @@ TEST_F(ScreenMachine, TheLeavingScreenReleasesItsArtBeforeTheSuccessorIsEntered)
 }
 
 TEST_F(ScreenMachine, ReturnToMenuFromPlayWaitsForDarkness) {
-  gShell.screen = gShell.pendingScreen = Playing;
+  adoptScreen(Playing);
   frameOnly(Playing, [] {});
-  gShell.returnToMenu = true;
+  requestScreen(MainMenu);
+  EXPECT_TRUE(returningToMenu());
   runFrame();
   EXPECT_EQ(gShell.screen, Playing);
   gFade.level = 0.0f;
   runFrame();
   EXPECT_EQ(gShell.screen, MainMenu);
+  EXPECT_FALSE(returningToMenu());
   EXPECT_EQ(gEntered, std::vector<int>{MainMenu});
+}
+
+TEST_F(ScreenMachine, ResumingASaveReentersPlayingOnceDark) {
+  adoptScreen(Playing);
+  frameOnly(Playing, [] {});
+  requestScreen(Playing, Switch::ResumeSaved);
+  EXPECT_TRUE(screenSwitchPending());
+  EXPECT_EQ(gFade.mode, FadeMode::FadeOut);
+  runFrame();
+  EXPECT_TRUE(gEntered.empty()) << "no switch before the picture is dark";
+  gFade.level = 0.0f;
+  runFrame();
+  EXPECT_EQ(gShell.screen, Playing);
+  EXPECT_FALSE(screenSwitchPending());
+  EXPECT_EQ(gEntered, std::vector<int>{Playing});
+  EXPECT_EQ(gEnteredBy, std::vector<Switch>{Switch::ResumeSaved});
+}
+
+TEST_F(ScreenMachine, ANewLevelDropsOnlyAReturnToTheMenu) {
+  adoptScreen(Playing);
+  requestScreen(MainMenu);
+  dropReturnToMenu();
+  EXPECT_FALSE(screenSwitchPending());
+  requestScreen(Playing, Switch::ResumeSaved);
+  dropReturnToMenu();
+  EXPECT_TRUE(screenSwitchPending());
 }
 
 TEST_F(ScreenMachine, AValueOutsideTheTableRunsNothing) {
@@ -134,15 +171,13 @@ TEST_F(ScreenMachine, AMinimisedWindowRunsNoFrame) {
 
 namespace {
 
-TEST_F(ScreenMachine, WinningTheLastMissionSwitchesToTheEndingInTheSameFrame) {
-  gShell.screen = gShell.pendingScreen = Playing;
-  frameOnly(Playing, [] { currentGame().levelIndex = 14; });
-  audio::soundSettings.musicOn = false;
+TEST_F(ScreenMachine, ASwitchAtTheFrameEndIsMadeInTheSameFrameWithoutAFade) {
+  adoptScreen(Playing);
+  frameOnly(Playing, [] { requestScreen(Ending, Switch::AtFrameEnd); });
+  gFade.level = 0.25f;  // a menu opened in that frame may have raised the picture from black
   runFrame();
   EXPECT_EQ(gShell.screen, Ending);
-  EXPECT_TRUE(audio::soundSettings.musicOn);
   EXPECT_EQ(gEntered, std::vector<int>{Ending});
-  currentGame().levelIndex = 0;
 }
 
 }  // namespace

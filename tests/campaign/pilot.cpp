@@ -189,8 +189,7 @@ Outcome flySavedGame(const CurrentGame& saved, Strategy strategy, long frameCap)
   prepareRun(strategy, frameCap);
   startSession({});
   currentGame() = saved;
-  gShell.screen = ResumeGame;
-  enterScreen();
+  startScreen(Playing, Switch::ResumeSaved);
   return flyEntered();
 }
 

@@ -20,14 +20,10 @@ enum class Search { Broadphase, EverySlot };
 
 constexpr ParticleStep kStep{40, 40, false, false};
 
+// Without a broadphase built for the pass, every shot's hit test walks every slot.
 void particlePass(Search search) {
-  if (search == Search::Broadphase) {
-    gShotHooks.hitTest = hitTest;
-    updateParticlesWithHitTests(gParticles, kStep);
-  } else {
-    gShotHooks.hitTest = hitTestEverySlot;
-    updateParticles(gParticles, kStep);
-  }
+  if (search == Search::Broadphase) updateParticlesWithHitTests(gParticles, kStep);
+  else updateParticles(gParticles, kStep);
 }
 
 // Every eighth ship fires each frame and the whole fleet sways, so that each pass meets ships
@@ -53,7 +49,6 @@ struct StressRun {
 StressRun runStress(Search search, int frames) {
   resetCombatWorld();
   fillStressWorld();
-  installShotHooks();
   hideEverything();
   gWorld.clocks.invincibilityTimer = 0;
   gPlayer.maxHitPoints = gPlayer.hitPoints = 1e6f;

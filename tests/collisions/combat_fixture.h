@@ -33,8 +33,6 @@ inline void resetCombatWorld() {
   gPlayer.position = Vec3(0, 200, 0);  // out of reach, but the rock field wraps round it
   gPlayer.maxHitPoints = gPlayer.hitPoints = 250;
   gPlayer.maxShield = gPlayer.shield = 25;
-  gShotHooks = ShotHooks();
-  gShotHooks.hitTest = hitTest;
   hideEverything();
   gFrameClock.frameStep = 40;
   gPlay.unscaledStep = 40;

@@ -146,7 +146,6 @@ TEST_F(CollisionsTest, BlastHurtsOnlyTheFirstTargetWithinItsReach) {
   Ship& first = placeTestShip(2, 0, 0, 2, 0, 100);
   Ship& second = placeTestShip(5, 0.5f, 0.5f, 3, 0, 100);
   Ship& outside = placeTestShip(6, 9, 0, 2, 0, 100);  // beyond half the size (<= 5.5) + 2.3
-  gShotHooks.spawnDeathEffect = nullptr;
   blast(0, 0, 1, 20);
   ASSERT_EQ(gParticles.count, 5);
   EXPECT_EQ(gParticles.particles[0].damage, 20);

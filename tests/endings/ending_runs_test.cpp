@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "audio/music.h"
+#include "audio/sound_settings.h"
 #include "combat/ship.h"
 #include "combat/world.h"
 #include "core/current_game.h"
@@ -55,10 +56,12 @@ TEST_P(SideEnding, RunsFromTheLastWinThroughTheCreditsToTheMainMenuByItself) {
   if (!haveData()) GTEST_SKIP() << "no data directory";
   const Race race = GetParam();
   scenes::startGame({});
+  audio::soundSettings.musicOn = false;  // the ending's music plays all the same
   scenes::winLastMission(race);
   scenes::runFramesUntilScreen(Ending, 100);
   ASSERT_EQ(gShell.screen, Ending);
   EXPECT_EQ(currentGame().levelIndex, kCampaignLevels);  // no fifteenth level was loaded
+  EXPECT_TRUE(audio::soundSettings.musicOn);
   EXPECT_EQ(audio::musicTrack, audio::MusicTrack::Ending);
 
   gWatch = EndingWatch{};

@@ -1,5 +1,6 @@
-// The command line's edges: values that used to be taken silently or answered unreadably, a
-// screenshot that cannot be written, a script line too long to quote, and the unpacker's help.
+// The command line's edges: values that used to be taken silently or answered unreadably, one
+// error style naming the program and the limits, help that fits a terminal, a screenshot that
+// cannot be written, a script line too long to quote, and the unpacker's help and version.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ namespace {
 
 struct Parsed {
   std::optional<int> status;
-  std::string err;
+  std::string out, err;
   RunOptions options;
 };
 
@@ -31,35 +33,69 @@ Parsed parse(std::vector<std::string> words) {
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
   parsed.status = parseOptions(int(argv.size()), argv.data(), parsed.options);
-  testing::internal::GetCapturedStdout();
+  parsed.out = testing::internal::GetCapturedStdout();
   parsed.err = testing::internal::GetCapturedStderr();
   return parsed;
 }
 
-TEST(CommandLine, RefusesValuesThatWereTakenSilently) {
+TEST(CommandLine, EveryRefusalNamesTheProgramTheValueAndTheLimits) {
   const std::string dir = scratchDir("command-line");
   struct Case {
     std::vector<std::string> words;
-    const char* said;  // a part of the message
+    const char* said;  // a part of the message after "void-sentry: "
   };
   const Case cases[] = {
-      {{"--frames", "99999999999999999999"}, "from 1 to 1000000000"},
+      {{"--frames", "99999999999999999999"},
+       "--frames '99999999999999999999': N must be a whole number of frames "
+       "from 1 to 1000000000"},
       {{"--frames", "1000000001"}, "from 1 to 1000000000"},
       {{"--frames", "0"}, "from 1 to 1000000000"},
       {{"--frames", "-5"}, "from 1 to 1000000000"},
+      {{"--fixed-step", "0"}, "--fixed-step '0': MS must be a whole number of milliseconds from 1 to 1000"},
+      {{"--fixed-step", "10:20"}, "from 1 to 1000"},
+      {{"--max-fps", "1001"}, "--max-fps '1001': N must be a whole number of frames per second from 0 to 1000"},
+      {{"--size", "0x0"}, "--size '0x0': expected WxH, two whole numbers from 16 to 8192"},
+      {{"--size", "640x9000"}, "from 16 to 8192"},
       {{"--mission", ""}, "SIDE:LEVEL[:DIFFICULTY]"},
       {{"--survival", ""}, "SIDE[:DIFFICULTY]"},
       {{"--timedemo", ""}, "a scene name is needed"},
-      {{"--script", dir}, "directory"},
-      {{"--replay", dir}, "directory"},
+      {{"--script", dir}, "a directory, not a script file"},
+      {{"--replay", dir + "/none"}, "no such file"},
+      {{"--screenshot", "shot.png"}, "expected FRAME:FILE.png"},
       {{"--frames", "10", "--screenshot", "10:a.png"}, "never drawn"},
+      {{"--windowed", "--fullscreen"}, "--windowed and --fullscreen cannot be combined"},
+      {{"--mission", "0:1", "--survival", "0"}, "--mission and --survival cannot be combined"},
+      {{"--bogus"}, "--bogus"},
+      {{"--frames"}, "--frames"},
   };
   for (const Case& c : cases) {
     Parsed parsed = parse(c.words);
-    EXPECT_EQ(parsed.status, 2) << c.words[0] << " " << c.words[1];
-    EXPECT_NE(parsed.err.find(c.said), std::string::npos) << c.words[0] << " said:\n" << parsed.err;
+    const std::string shown = testing::PrintToString(c.words);
+    EXPECT_EQ(parsed.status, 2) << shown;
+    EXPECT_EQ(parsed.err.rfind("void-sentry: ", 0), 0u) << shown << " said:\n" << parsed.err;
+    EXPECT_NE(parsed.err.find(c.said), std::string::npos) << shown << " said:\n" << parsed.err;
     EXPECT_LT(parsed.err.size(), 400u) << parsed.err;
   }
+}
+
+// The help is read in a terminal: every line within 80 columns, each value shown by what it
+// means (DIR, FILE, N, MS, WxH), never by the parser's type names.
+TEST(CommandLine, HelpFitsEightyColumnsAndNamesNoParserType) {
+  Parsed help = parse({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  std::istringstream lines(help.out);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_LE(line.size(), 80u) << line;
+    for (const char* type : {"TEXT", "INT", "UINT", "FLOAT", "NUMBER", "BOOLEAN", "ENUM", "FILE:FILE", " in ["})
+      EXPECT_EQ(line.find(type), std::string::npos) << type << " in: " << line;
+  }
+  EXPECT_GT(count, 20) << help.out;
+  for (const char* shown :
+       {"--data DIR", "--save-dir DIR", "--size WxH", "--fixed-step MS", "--frames N", "--script FILE", "--replay FILE",
+        "--screenshot FRAME:FILE.png", "--max-fps N", "--mission SIDE:LEVEL[:DIFFICULTY]"})
+    EXPECT_NE(help.out.find(shown), std::string::npos) << shown << " missing from:\n" << help.out;
 }
 
 TEST(CommandLine, BadQuickStartsListTheValidForms) {
@@ -108,8 +144,9 @@ TEST(CommandLine, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_TRUE(pngSize(dir + "/shot.png", width, height));
 }
 
-// The unpacker: its help is asked for, so it goes to stdout with status 0; a bad --jobs says why.
-TEST(CommandLine, UnpackerHelpAndJobs) {
+// The unpacker: help and version are asked for, so they go to stdout with status 0; every
+// refusal names the program and what was expected.
+TEST(CommandLine, UnpackerHelpVersionAndRefusals) {
   const char* unpack = std::getenv("VS_UNPACK");
   ASSERT_TRUE(unpack);
   const std::string dir = scratchDir("unpacker-options");
@@ -125,13 +162,29 @@ TEST(CommandLine, UnpackerHelpAndJobs) {
   };
   ASSERT_EQ(run("--help"), 0);
   EXPECT_NE(text(out).find("usage: void-sentry-unpack"), std::string::npos) << text(out);
+  std::istringstream lines(text(out));
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   EXPECT_EQ(text(err), "");
-  for (const char* jobs : {"0", "65", "many", "99999999999999999999"}) {
-    EXPECT_EQ(run(std::string("--jobs ") + jobs), 2) << jobs;
-    EXPECT_NE(text(err).find("whole number from 1 to 64"), std::string::npos) << jobs << ":\n" << text(err);
+  ASSERT_EQ(run("--version"), 0);
+  EXPECT_EQ(text(out), "void-sentry-unpack " VS_VERSION "\n");
+  struct Case {
+    const char* args;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"--jobs 0", "--jobs '0': the number of threads must be a whole number from 1 to 64"},
+      {"--jobs 65", "whole number from 1 to 64"},
+      {"--jobs many", "whole number from 1 to 64"},
+      {"--jobs 99999999999999999999", "whole number from 1 to 64"},
+      {"--jobs", "--jobs needs a number of threads, from 1 to 64"},
+      {"--bogus", "unknown option --bogus"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args), 2) << c.args;
+    EXPECT_EQ(text(err).rfind("void-sentry-unpack: ", 0), 0u) << c.args << ":\n" << text(err);
+    EXPECT_NE(text(err).find(c.said), std::string::npos) << c.args << ":\n" << text(err);
+    EXPECT_NE(text(err).find("Try 'void-sentry-unpack --help'"), std::string::npos) << text(err);
   }
-  EXPECT_EQ(run("--jobs"), 2);
-  EXPECT_NE(text(err).find("--jobs needs a number"), std::string::npos) << text(err);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The search for the data directory: each place in its order, the relocatable place beside the
-// program, and what the player is told when no place holds the game's data.
+// program (found through the configured layout: bin/ and share/void-sentry/data/, or Debian's
+// games/ and share/games/void-sentry/data/), and what the player is told when no place holds the
+// game's data.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,10 +29,11 @@ class DataDirSearch : public ::testing::Test {
 
 TEST_F(DataDirSearch, TakesTheFirstPlaceHoldingPicsInOrder) {
   const std::string env = dir("env", "Pics"), cwd = dir("cwd", "Pics");
-  // An installed tree: <prefix>/bin/void-sentry beside <prefix>/share/void-sentry/Pics.
-  const std::string exe = dir("prefix/bin") + "/void-sentry";
-  const std::string installed = (fs::path(root_) / "prefix/share/void-sentry").string();
-  dir("prefix/share/void-sentry", "Pics");
+  // An installed tree of the configured layout: <prefix>/<bindir>/void-sentry beside
+  // <prefix>/<datadir>/void-sentry/data/Pics.
+  const std::string exe = dir(std::string("prefix/") + VS_INSTALL_BINDIR) + "/void-sentry";
+  const std::string installed = (fs::path(root_) / "prefix" / VS_DATA_INSTALL_DIR).string();
+  dir(std::string("prefix/") + VS_DATA_INSTALL_DIR, "Pics");
   const std::string empty = dir("empty");
 
   struct Case {
@@ -52,9 +55,10 @@ TEST_F(DataDirSearch, TakesTheFirstPlaceHoldingPicsInOrder) {
 }
 
 TEST_F(DataDirSearch, ThePlaceBesideTheProgramIsNormalised) {
-  std::vector<DataDirPlace> places = dataDirPlaces(nullptr, "/opt/games/vs/bin/void-sentry", "/home/p");
+  const std::string program = std::string("/opt/vs/") + VS_INSTALL_BINDIR + "/void-sentry";
+  std::vector<DataDirPlace> places = dataDirPlaces(nullptr, program, "/home/p");
   ASSERT_EQ(places.size(), 3u);
-  EXPECT_EQ(places[1].path, "/opt/games/vs/share/void-sentry");
+  EXPECT_EQ(places[1].path, std::string("/opt/vs/") + VS_DATA_INSTALL_DIR);
 }
 
 TEST_F(DataDirSearch, PicsIsFoundInAnyCaseButMustBeAFolder) {
@@ -68,8 +72,9 @@ TEST_F(DataDirSearch, PicsIsFoundInAnyCaseButMustBeAFolder) {
 }
 
 TEST_F(DataDirSearch, TheMessageNamesEveryPlaceAndHowToPointAtTheData) {
-  std::string message = noDataDirMessage(dataDirPlaces(nullptr, "/usr/bin/void-sentry", "/home/p/games"));
-  for (const char* part : {"$VOID_SENTRY_DATA is not set", "/usr/share/void-sentry",
+  const std::string program = std::string("/usr/") + VS_INSTALL_BINDIR + "/void-sentry";
+  std::string message = noDataDirMessage(dataDirPlaces(nullptr, program, "/home/p/games"));
+  for (const char* part : {"$VOID_SENTRY_DATA is not set", "/usr/" VS_DATA_INSTALL_DIR,
                            "/home/p/games (the working directory)", "--data DIR", "VOID_SENTRY_DATA=DIR"})
     EXPECT_NE(message.find(part), std::string::npos) << part << " missing from:\n" << message;
   message = noDataDirMessage(dataDirPlaces("/srv/vs", "", "/tmp"));

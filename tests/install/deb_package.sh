@@ -1,39 +1,70 @@
 #!/usr/bin/env bash
-# deb_package.sh BUILD_DIR SCRATCH VERSION: cpack makes the .deb and the .tar.gz; the .deb says
-# what it is and what it needs, holds the installed tree, and the game runs from it unpacked
-# anywhere (the data is found beside the program).
+# deb_package.sh SCRATCH VERSION: the two .deb packages made by deb_build.sh say what they are and
+# what they need, split the programs from the architecture-independent data, follow Debian's
+# games layout, and the game runs from them unpacked, started from / without --data.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-build=$1 scratch=$2 version=$3
-rm -rf "$scratch" && mkdir -p "$scratch"
-cpack --config "$build/CPackConfig.cmake" -G "DEB;TGZ" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
-  fail "cpack: $(cat "$scratch/cpack.log")"
-deb=$(echo "$scratch"/void-sentry_"$version"_*.deb)
-tgz=$scratch/void-sentry-$version-Linux.tar.gz
-[[ -f $deb && -f $tgz ]] || fail "no package: $(ls "$scratch")"
+scratch=$1 version=$2
+id=io.github.voidsentry.voidsentry
+game=$(echo "$scratch"/void-sentry_"$version"_*.deb)
+data=$scratch/void-sentry-data_${version}_all.deb
+[[ -f $game && -f $data ]] || fail "no packages of $version: $(ls "$scratch")"
 
-info=$(dpkg-deb --info "$deb")
-[[ $info != *";"* ]] || fail "the description is a CMake list: $info"
-for field in "Package: void-sentry" "Version: $version" "Section: games" "Maintainer: Void Sentry developers" \
-    "Description: top-down space combat" "  Void Sentry is a single-player 3D space-combat game" "Homepage:"; do
-  [[ $info == *"$field"* ]] || fail "dpkg-deb --info lacks '$field': $info"
-done
-depends=$(dpkg-deb --field "$deb" Depends)
-for library in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libjpeg62-turbo libvorbisfile3 fonts-dejavu-core; do
-  [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
-done
+# expect_fields DEB FIELD...: the package's control information holds each field as given.
+expect_fields() {
+  local deb=$1 info
+  shift
+  info=$(dpkg-deb --info "$deb")
+  [[ $info != *";"* ]] || fail "$(basename "$deb"): a field is a CMake list: $info"
+  for field in "$@"; do
+    [[ $info == *"$field"* ]] || fail "$(basename "$deb") lacks '$field': $info"
+  done
+  # Debian wraps descriptions within 80 columns.
+  dpkg-deb --field "$deb" Description | awk 'length > 80 { print; bad = 1 } END { exit bad }' >&2 ||
+    fail "$(basename "$deb"): a description line is longer than 80 columns"
+}
+expect_fields "$game" "Package: void-sentry" "Version: $version" "Section: games" "Maintainer: Void Sentry developers" \
+  "Description: top-down space combat" " Void Sentry is a single-player 3D space-combat game" "Homepage:"
+expect_fields "$data" "Package: void-sentry-data" "Version: $version" "Architecture: all" "Section: games" \
+  "Description: data files for the space-combat game Void Sentry"
 
-contents=$(dpkg-deb --contents "$deb")
-id=io.github.voidsentry.VoidSentry
-for path in ./usr/bin/void-sentry ./usr/bin/void-sentry-unpack ./usr/share/void-sentry/Pics/icon.png \
-    ./usr/share/void-sentry/Save/ ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/man/man6/void-sentry.6 ./usr/share/doc/void-sentry/LICENSE; do
-  grep -q " $path\$" <<<"$contents" || fail "the .deb lacks $path"
+depends=$(dpkg-deb --field "$game" Depends)
+for needed in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libjpeg62-turbo libvorbisfile3 \
+    "void-sentry-data (= $version)"; do
+  [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
-! grep -qi -e '\.ogg$' -e 'Oggdata.z$' <<<"$contents" || fail "the .deb holds the Ogg intermediates"
+(( $(grep -o 'libsdl2-2\.0-0' <<<"$depends" | wc -l) == 1 )) || fail "Depends names libsdl2-2.0-0 twice: $depends"
+recommends=$(dpkg-deb --field "$game" Recommends)
+[[ $recommends == *fonts-dejavu-core* && $recommends == *libsdl2-ttf-2.0-0* && $depends != *ttf* ]] ||
+  fail "the unpacker's window libraries are not just recommended: Depends $depends; Recommends $recommends"
 
-dpkg-deb -x "$deb" "$scratch/root"
-run_installed_game "$scratch/root/usr/bin/void-sentry" "$scratch/run"
-tar -tzf "$tgz" | grep -qx "void-sentry-$version-Linux/bin/void-sentry" || fail "the .tar.gz lacks bin/void-sentry"
-echo "deb_package: $(basename "$deb") $(du -h "$deb" | cut -f1), $(basename "$tgz") $(du -h "$tgz" | cut -f1)"
+# expect_paths CONTENTS PATH...: each path is in the package's file list.
+expect_paths() {
+  local contents=$1 path
+  shift
+  for path in "$@"; do
+    grep -q " $path\$" <<<"$contents" || fail "no $path in the package"
+  done
+}
+game_files=$(dpkg-deb --contents "$game")
+data_files=$(dpkg-deb --contents "$data")
+expect_paths "$game_files" ./usr/games/void-sentry ./usr/games/void-sentry-unpack \
+  ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+  ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/man/man6/void-sentry.6.gz \
+  ./usr/share/man/man6/void-sentry-unpack.6.gz ./usr/share/doc/void-sentry/copyright ./usr/share/doc/void-sentry/changelog.gz
+expect_paths "$data_files" ./usr/share/games/void-sentry/data/Pics/icon.png ./usr/share/games/void-sentry/data/Save/ \
+  ./usr/share/doc/void-sentry-data/copyright ./usr/share/doc/void-sentry-data/changelog.gz
+! grep -q '/usr/share/games/' <<<"$game_files" || fail "the programs' package holds data: $(grep /usr/share/games/ <<<"$game_files")"
+! grep -q -e '/usr/games/' -e '/usr/bin/' <<<"$data_files" || fail "the data package holds programs"
+! grep -qi -e '\.ogg$' -e 'Oggdata.z$' <<<"$data_files" || fail "the data package holds the Ogg intermediates"
+latest=$(dpkg-deb --fsys-tarfile "$game" | tar -xOf - ./usr/share/doc/void-sentry/changelog.gz | zcat | sed -n 1p)
+[[ $latest == "void-sentry ($version) "* ]] || fail "the changelog's latest entry is not $version: $latest"
+
+root=$scratch/root
+rm -rf "$root"
+dpkg-deb -x "$game" "$root" && dpkg-deb -x "$data" "$root"
+run_installed_game "$root/usr/games/void-sentry" "$scratch/run"
+tar -tzf "$(echo "$scratch"/void-sentry-"$version"-Linux.tar.gz)" | grep -qx "void-sentry-$version-Linux/games/void-sentry" ||
+  fail "the .tar.gz lacks games/void-sentry"
 echo "deb_package: Depends: $depends"
+echo "deb_package: Recommends: $recommends"

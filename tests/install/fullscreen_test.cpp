@@ -104,7 +104,7 @@ TEST_P(Fullscreen, DefaultFullScreenAndF11BothWaysShowTheWholePicture) {
   EXPECT_TRUE(showsWholePictureSoon("root")) << "the full screen after F11 again";
 
   const std::string properties = shellOutput(x_.on("xprop -id " + window + " WM_CLASS _NET_WM_ICON 2>/dev/null"));
-  EXPECT_NE(properties.find("WM_CLASS(STRING) = \"io.github.voidsentry.VoidSentry\""), std::string::npos) << properties;
+  EXPECT_NE(properties.find("WM_CLASS(STRING) = \"io.github.voidsentry.voidsentry\""), std::string::npos) << properties;
   EXPECT_NE(properties.find("Icon (64 x 64)"), std::string::npos) << properties.substr(0, 300);
   EXPECT_EQ(x_.stop(game), 0);  // SDL turns SIGTERM into a quit: the game ends normally
 }

@@ -5,14 +5,14 @@ fail() {
   exit 1
 }
 
-# run_installed_game PROGRAM WORKDIR: runs the game headless from WORKDIR (which holds no data)
-# without --data for 100 frames of a mission's briefing, and checks its exit status, its report
-# and its screenshot.
+# run_installed_game PROGRAM WORKDIR: runs the game headless from / (which holds no data) without
+# --data for 100 frames of a mission's briefing, and checks its exit status, its report and its
+# screenshot, both written into WORKDIR.
 run_installed_game() {
   local program=$1 work=$2
   rm -rf "$work" && mkdir -p "$work"
-  (cd "$work" && env -u VOID_SENTRY_DATA "$program" --headless --size 320x240 --mission earth:2 --fixed-step 10 --frames 100 \
-      --report report.json --screenshot 99:shot.png) >"$work/out.txt" 2>&1 ||
+  (cd / && env -u VOID_SENTRY_DATA "$program" --headless --size 320x240 --mission earth:2 --fixed-step 10 --frames 100 \
+      --report "$work/report.json" --screenshot "99:$work/shot.png") >"$work/out.txt" 2>&1 ||
     fail "$program ended with status $?: $(cat "$work/out.txt")"
   python3 -c 'import json, sys; sys.exit(json.load(open(sys.argv[1]))["frames"] != 100)' "$work/report.json" ||
     fail "$program: no report of 100 frames in $work/report.json"

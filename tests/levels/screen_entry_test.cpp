@@ -30,11 +30,7 @@ class ScreenEntryTest : public LevelFixture {
     gMission.attempt = 5;
   }
 
-  static void switchTo(int screen) {
-    gShell.pendingScreen = screen;
-    gShell.screen = screen;
-    enterScreen();
-  }
+  static void switchTo(int screen, Switch how = Switch::AfterFade) { startScreen(screen, how); }
 };
 
 TEST_F(ScreenEntryTest, PlayingStartsANewGameOnTheChosenSide) {
@@ -58,9 +54,9 @@ TEST_F(ScreenEntryTest, PlayingStartsANewGameOnTheChosenSide) {
   EXPECT_NE(gArt.overlay[0].name, 0u);
 }
 
-TEST_F(ScreenEntryTest, ResumeGameKeepsTheLoadedGameAndRunsAsPlaying) {
+TEST_F(ScreenEntryTest, PlayingEnteredFromASaveKeepsTheLoadedGame) {
   gameUnderWay(Vudariian);
-  switchTo(ResumeGame);
+  switchTo(Playing, Switch::ResumeSaved);
   const CurrentGame& game = currentGame();
   EXPECT_EQ(gShell.screen, Playing);
   EXPECT_EQ(game.levelIndex, 4);

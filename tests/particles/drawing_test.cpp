@@ -106,9 +106,21 @@ TEST_F(ParticleDrawing, TypesWithoutTrailNeverEmitOne) {
 TEST_F(ParticleDrawing, GlowsAddUpAndFadeOffDrawsTheSpawnAlpha) {
   auto pool = makePool();
   // Two half-bright glows on one spot add to full red; a third, far away, is faded out.
-  emit(*pool, {-5, 0, 0}, {}, 1, 1, 0, 0, 0, 0, 4, 4, 0.5f, 10, false, false, false, false, true, 0, 0, 0, 0, 0);
-  emit(*pool, {-5, 0, 0}, {}, 1, 1, 0, 0, 0, 0, 4, 4, 0.5f, 10, false, false, false, false, true, 0, 0, 0, 0, 0);
-  emit(*pool, {5, 0, 0}, {}, 1, 1, 0, 0, 0, 0, 4, 4, 1.0f, 10, false, false, false, false, false, 0, 0, 0, 0, 0);
+  emit(*pool, {.position = {-5, 0, 0},
+               .colour = {1, 1, 0, 0, 0, 0},
+               .size0 = 4,
+               .size1 = 4,
+               .alpha = 0.5f,
+               .life = 10,
+               .fade = true});
+  emit(*pool, {.position = {-5, 0, 0},
+               .colour = {1, 1, 0, 0, 0, 0},
+               .size0 = 4,
+               .size1 = 4,
+               .alpha = 0.5f,
+               .life = 10,
+               .fade = true});
+  emit(*pool, {.position = {5, 0, 0}, .colour = {1, 1, 0, 0, 0, 0}, .size0 = 4, .size1 = 4, .life = 10});
   pool->particles[2].alpha = 0.01f;  // fade off: drawn with alpha0 = 1 all the same
   drawParticles(*pool, art_);
   EXPECT_GE(redAt(-5, 0), 250);

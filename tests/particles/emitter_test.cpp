@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "combat/weapons.h"
 #include "core/random.h"
 #include "particle_test_support.h"
 
@@ -21,19 +22,66 @@ std::vector<EmitterCase> everyEmitter() {
   return {
       {"emit",
        [](ParticleSystem& s) {
-         emit(s, kAt, kMoving, 0, 1, 0, 1, 0, 1, 1, 2, 1, 10, true, true, true, true, true, 0, 0, 0, 0, 0);
+         emit(s, {.position = kAt,
+                  .velocity = kMoving,
+                  .colour = {0, 1, 0, 1, 0, 1},
+                  .size1 = 2,
+                  .life = 10,
+                  .jitterPosition = true,
+                  .jitterVelocity = true,
+                  .jitterSize = true,
+                  .jitterColour = true,
+                  .fade = true});
        }},
       {"emitShot",
        [](ParticleSystem& s) {
-         emitShot(s, kAt, kMoving, 0, 1, 0, 1, 0, 1, 1, 2, 1, 10, true, true, true, true, true, 0, 5, 1);
+         emit(s, {.position = kAt,
+                  .velocity = kMoving,
+                  .colour = {0, 1, 0, 1, 0, 1},
+                  .size1 = 2,
+                  .life = 10,
+                  .jitterPosition = true,
+                  .jitterVelocity = true,
+                  .jitterSize = true,
+                  .jitterColour = true,
+                  .fade = true,
+                  .damage = 5,
+                  .hostile = 1});
        }},
       {"emitSpark",
        [](ParticleSystem& s) {
-         emitSpark(s, kAt, kMoving, 0, 1, 0, 1, 0, 1, 1, 2, 1, 10, true, true, true, true, true, 0);
+         emitSpark(s, {.position = kAt,
+                       .velocity = kMoving,
+                       .colour = {0, 1, 0, 1, 0, 1},
+                       .size1 = 2,
+                       .life = 10,
+                       .jitterPosition = true,
+                       .jitterVelocity = true,
+                       .jitterSize = true,
+                       .jitterColour = true,
+                       .fade = true});
        }},
-      {"emitPuff", [](ParticleSystem& s) { emitPuff(s, kAt, kMoving, 0, 1, 0, 1, 0, 1, 1, 2, 1, 10, true, true); }},
+      {"emitPuff",
+       [](ParticleSystem& s) {
+         emitPuff(s, {.position = kAt,
+                      .velocity = kMoving,
+                      .colour = {0, 1, 0, 1, 0, 1},
+                      .size1 = 2,
+                      .life = 10,
+                      .jitterSize = true,
+                      .jitterColour = true});
+       }},
       {"emitText",
-       [](ParticleSystem& s) { emitText(s, kAt, kMoving, 1, 1, 1, 1, 1, 1, 10, 10, 1, 60, NumberText, "+%d", 7); }},
+       [](ParticleSystem& s) {
+         emitText(s, {.position = kAt,
+                      .velocity = kMoving,
+                      .size0 = 10,
+                      .size1 = 10,
+                      .life = 60,
+                      .type = NumberText,
+                      .parameter = 7,
+                      .text = "+%d"});
+       }},
   };
 }
 
@@ -67,8 +115,21 @@ TEST(ParticleEmitters, EachEmitterAppendsOneParticleAtCount) {
 TEST(ParticleEmitters, EmitJittersSizeThenPositionThenVelocityThenColour) {
   auto pool = makePool();
   resetGameRand();
-  emit(*pool, kAt, kMoving, 0.99f, 0.5f, 0.2f, 0.3f, 0.4f, 0.6f, 4.0f, 1.0f, 0.8f, 20.0f, true, true, true, true, false,
-       3, 9, 2, SparkTrail, 45.0f);
+  emit(*pool, {.position = kAt,
+               .velocity = kMoving,
+               .colour = {0.99f, 0.5f, 0.2f, 0.3f, 0.4f, 0.6f},
+               .size0 = 4.0f,
+               .alpha = 0.8f,
+               .life = 20.0f,
+               .jitterPosition = true,
+               .jitterVelocity = true,
+               .jitterSize = true,
+               .jitterColour = true,
+               .deathEffect = 3,
+               .damage = 9,
+               .hostile = 2,
+               .type = SparkTrail,
+               .parameter = 45.0f});
   resetGameRand();
   auto big = [] { return static_cast<float>(gameRand() % 101 - 50) / 50.0f; };
   auto fine = [] { return static_cast<float>(gameRand() % 51 - 25) / 500.0f; };
@@ -111,7 +172,12 @@ TEST(ParticleEmitters, EmitJittersSizeThenPositionThenVelocityThenColour) {
 TEST(ParticleEmitters, PuffAlwaysJittersPlaneButNeverDepth) {
   auto pool = makePool();
   resetGameRand();
-  emitPuff(*pool, kAt, kMoving, 0.1f, 1, 0.1f, 1, 0.1f, 1, 0.05f, 3, 1, 18, false, false);
+  emitPuff(*pool, {.position = kAt,
+                   .velocity = kMoving,
+                   .colour = {0.1f, 1, 0.1f, 1, 0.1f, 1},
+                   .size0 = 0.05f,
+                   .size1 = 3,
+                   .life = 18});
   resetGameRand();
   const float dx = static_cast<float>(gameRand() % 101 - 50) / 100.0f;
   const float dy = static_cast<float>(gameRand() % 101 - 50) / 100.0f;
@@ -132,7 +198,14 @@ TEST(ParticleEmitters, PuffAlwaysJittersPlaneButNeverDepth) {
 
 TEST(ParticleEmitters, TextKeepsItsFormatAndNumberWithoutJitter) {
   auto pool = makePool();
-  emitText(*pool, kAt, {0, 0.14f, 0}, 1, 1, 1, 1, 1, 1, 10, 10, 1, 60, NumberText, "+%d", 25);
+  emitText(*pool, {.position = kAt,
+                   .velocity = {0, 0.14f, 0},
+                   .size0 = 10,
+                   .size1 = 10,
+                   .life = 60,
+                   .type = NumberText,
+                   .parameter = 25,
+                   .text = "+%d"});
   const Particle& p = pool->particles[0];
   EXPECT_STREQ(p.text, "+%d");
   EXPECT_FLOAT_EQ(p.parameter, 25.0f);
@@ -142,31 +215,25 @@ TEST(ParticleEmitters, TextKeepsItsFormatAndNumberWithoutJitter) {
 }
 
 TEST(ParticleEmitters, SparkWithNegativeLifeIsBornInvisibleAndDiesAtItsFirstUpdate) {
-  HookGuard guard;
-  static int effects;
-  static int effectSeen;
-  effects = 0;
-  gShotHooks.spawnDeathEffect = [](ParticleSystem&, const Particle& dying) {
-    ++effects;
-    effectSeen = dying.deathEffect;
-  };
   auto pool = makePool();
   // The life jitter adds at most 99, so any life below -99 ends negative.
-  emitSpark(*pool, kAt, {}, 1, 1, 1, 1, 1, 1, 2, 1, 1, -100.0f, false, false, false, false, true, 3);
+  emitSpark(
+      *pool,
+      {.position = kAt, .size0 = 2, .life = -100.0f, .fade = true, .deathEffect = DeathEffect::HarmlessFragments});
   ASSERT_EQ(pool->count, 1);
   EXPECT_EQ(pool->particles[0].alpha, 0.0f);
   EXPECT_FLOAT_EQ(pool->particles[0].alphaRate, 0.0f);
   EXPECT_TRUE(std::isfinite(pool->particles[0].sizeRate));
   updateParticles(*pool, plainStep(0.0));
-  EXPECT_EQ(pool->count, 0);
-  EXPECT_EQ(effects, 1);
-  EXPECT_EQ(effectSeen, 3);
+  // The spark is gone; what is left is its death effect, the four fragments.
+  ASSERT_EQ(pool->count, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(pool->particles[i].position.x, kAt.x) << i;
 }
 
 TEST(ParticleEmitters, SparkLifeMovesByMinus101ToPlus99) {
   auto pool = makePool();
   resetGameRand();
-  emitSpark(*pool, kAt, {}, 1, 1, 1, 1, 1, 1, 2, 1, 1, 200.0f, false, false, false, false, true, 0);
+  emitSpark(*pool, {.position = kAt, .size0 = 2, .life = 200.0f, .fade = true});
   resetGameRand();
   const float life = 200.0f + static_cast<float>(gameRand() % 201 - 101);
   EXPECT_FLOAT_EQ(pool->particles[0].alphaRate, -1.0f / life);
@@ -176,7 +243,7 @@ TEST(ParticleEmitters, SparkLifeMovesByMinus101ToPlus99) {
 // A life of exactly 0 would give infinite and undefined rates; it dies at once instead.
 TEST(ParticleEmitters, ZeroLifeGivesFiniteRatesAndAnImmediateDeath) {
   auto pool = makePool();
-  emit(*pool, kAt, {}, 0, 1, 0, 1, 0, 1, 1, 2, 1, 0.0f, false, false, false, false, true, 0, 0, 0, 0, 0);
+  emit(*pool, {.position = kAt, .colour = {0, 1, 0, 1, 0, 1}, .size1 = 2, .life = 0.0f, .fade = true});
   const Particle& p = pool->particles[0];
   EXPECT_TRUE(std::isfinite(p.redRate));
   EXPECT_TRUE(std::isfinite(p.sizeRate));

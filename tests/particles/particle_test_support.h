@@ -3,6 +3,7 @@
 // particles with chosen values.
 #include <memory>
 
+#include "combat/particle_update.h"
 #include "render/particles.h"
 
 inline std::unique_ptr<ParticleSystem> makePool() {
@@ -14,15 +15,18 @@ inline std::unique_ptr<ParticleSystem> makePool() {
 // A harmless, unjittered particle of the given type, life 100 and alpha 1.
 inline void emitPlain(ParticleSystem& pool, const Vec3& position, const Vec3& velocity, int type = PlainGlow,
                       int hostile = 0, int damage = 0, int deathEffect = 0, float parameter = 0.0f) {
-  emit(pool, position, velocity, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 2.0f, 2.0f, 1.0f, 100.0f, false, false, false,
-       false, true, deathEffect, damage, hostile, type, parameter);
+  emit(pool, {.position = position,
+              .velocity = velocity,
+              .size0 = 2.0f,
+              .size1 = 2.0f,
+              .life = 100.0f,
+              .fade = true,
+              .deathEffect = deathEffect,
+              .damage = damage,
+              .hostile = hostile,
+              .type = type,
+              .parameter = parameter});
 }
-
-// Every hook off again at the end of a test.
-struct HookGuard {
-  HookGuard() { gShotHooks = ShotHooks{}; }
-  ~HookGuard() { gShotHooks = ShotHooks{}; }
-};
 
 inline ParticleStep plainStep(double frameStep) {
   ParticleStep step;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/weapons.h"
 #include "particle_test_support.h"
 
 namespace {
@@ -34,21 +35,20 @@ TEST(ParticleUpdate, ARemovedSlotIsProcessedAgainSoAChainOfDeathsEmptiesIt) {
 }
 
 TEST(ParticleUpdate, DeathEffectsAppendedDuringThePassAreUpdatedInIt) {
-  HookGuard guard;
-  gShotHooks.spawnDeathEffect = [](ParticleSystem& pool, const Particle& dying) {
-    emitPlain(pool, dying.position, {1, 0, 0});
-  };
   auto pool = makePool();
-  emitPlain(*pool, {5, 5, 0}, {}, PlainGlow, 0, 0, 1);
+  emitPlain(*pool, {5, 5, 0}, {}, PlainGlow, 0, 0, DeathEffect::HarmlessFragments);
   pool->particles[0].alpha = 0.001f;
   updateParticles(*pool, plainStep(100.0));
-  ASSERT_EQ(pool->count, 1);
-  EXPECT_FLOAT_EQ(pool->particles[0].position.x, 6.0f);
+  ASSERT_EQ(pool->count, 4);  // the four fragments, each aged and moved once
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(pool->particles[i].age, 100) << i;
+    EXPECT_NE(pool->particles[i].position.x, 5.0f) << i;
+  }
 }
 
 TEST(ParticleUpdate, LifeCountsInHundredsOfStepUnitsAndFadeOffKeepsTheSpawnAlpha) {
   auto pool = makePool();
-  emit(*pool, {}, {}, 1, 1, 1, 1, 1, 1, 1, 1, 1.0f, 100.0f, false, false, false, false, false, 0, 0, 0, 0, 0);
+  emit(*pool, {.life = 100.0f});
   for (int frame = 0; frame < 90; ++frame) updateParticles(*pool, plainStep(100.0));
   ASSERT_EQ(pool->count, 1);
   EXPECT_NEAR(pool->particles[0].alpha, 0.1f, 1e-4f);
@@ -106,80 +106,10 @@ TEST(ParticleUpdate, WithoutTimeDistortionEveryParticleUsesTheFrameStep) {
   EXPECT_EQ(pool->particles[0].age, 50);
 }
 
-TEST(ParticleUpdate, ShotsAreHitTestedAfterMovingAndDieWhenTheyHit) {
-  HookGuard guard;
-  static float seenX;
-  static int tests;
-  tests = 0;
-  gShotHooks.hitTest = [](Particle& shot) {
-    ++tests;
-    seenX = shot.position.x;
-    shot.damage = 0;
-    shot.deathEffect = 3;
-    return false;
-  };
-  static int effect;
-  effect = 0;
-  gShotHooks.spawnDeathEffect = [](ParticleSystem&, const Particle& dying) { effect = dying.deathEffect; };
-  auto pool = makePool();
-  emitPlain(*pool, {}, {4, 0, 0});                    // harmless: never tested
-  emitPlain(*pool, {}, {2, 0, 0}, PlainGlow, 1, 10);  // a shot
-  updateParticles(*pool, plainStep(100.0));
-  EXPECT_EQ(tests, 1);
-  EXPECT_FLOAT_EQ(seenX, 2.0f);
-  EXPECT_EQ(effect, 3);
-  ASSERT_EQ(pool->count, 1);
-  EXPECT_EQ(pool->particles[0].damage, 0);
-}
-
-TEST(ParticleUpdate, AShotThatMissesLivesOn) {
-  HookGuard guard;
-  gShotHooks.hitTest = [](Particle&) { return true; };
-  auto pool = makePool();
-  emitPlain(*pool, {}, {2, 0, 0}, PlainGlow, 1, 10);
-  updateParticles(*pool, plainStep(100.0));
-  EXPECT_EQ(pool->count, 1);
-}
-
-TEST(ParticleUpdate, AShipHomingShotWhoseTargetIsDeadDiesAndSpawnsItsEffect) {
-  HookGuard guard;
-  static int target;
-  gShotHooks.homeOnShip = [](Particle& shot) {
-    target = static_cast<int>(shot.parameter);
-    return false;
-  };
-  static int effects;
-  effects = 0;
-  gShotHooks.spawnDeathEffect = [](ParticleSystem&, const Particle&) { ++effects; };
-  auto pool = makePool();
-  emitPlain(*pool, {}, {}, HomingOnShip, 0, 100, HomingDeathEffect, 17.0f);
-  updateParticles(*pool, plainStep(10.0));
-  EXPECT_EQ(target, 17);
-  EXPECT_EQ(pool->count, 0);
-  EXPECT_EQ(effects, 1);
-}
-
-TEST(ParticleUpdate, HomingHooksSteerOnlyTheirOwnTypesBeforeTheMove) {
-  HookGuard guard;
-  gShotHooks.homeOnShip = [](Particle& shot) {
-    shot.velocity = {0, 1, 0};
-    return true;
-  };
-  gShotHooks.homeOnPlayer = [](Particle& shot) { shot.velocity = {0, -1, 0}; };
-  auto pool = makePool();
-  emitPlain(*pool, {}, {}, HomingOnShip, 0, 0, HomingDeathEffect, 3.0f);
-  emitPlain(*pool, {}, {}, HomingOnPlayer, 1);
-  emitPlain(*pool, {}, {}, HomingOnShip, 0, 0, 6);  // the chain orb: type 6 without death effect 5
-  updateParticles(*pool, plainStep(100.0));
-  EXPECT_FLOAT_EQ(pool->particles[0].position.y, 1.0f);
-  EXPECT_FLOAT_EQ(pool->particles[1].position.y, -1.0f);
-  EXPECT_FLOAT_EQ(pool->particles[2].position.y, 0.0f);
-}
-
 TEST(ParticleUpdate, ColourAndSizeReachTheirEndValuesAtTheEndOfLife) {
   auto pool = makePool();
-  emit(*pool, {}, {}, 0.2f, 1.0f, 0.8f, 0.0f, 0.5f, 0.5f, 8.0f, 1.5f, 1.0f, 10.0f, false, false, false, false, true, 0,
-       0, 0, 0, 0);
+  emit(*pool,
+       {.colour = {0.2f, 1.0f, 0.8f, 0.0f, 0.5f, 0.5f}, .size0 = 8.0f, .size1 = 1.5f, .life = 10.0f, .fade = true});
   updateParticles(*pool, plainStep(999.0));  // 9.99 of 10 dt units
   ASSERT_EQ(pool->count, 1);
   EXPECT_NEAR(pool->particles[0].red, 1.0f, 0.01f);

@@ -1,7 +1,8 @@
 // Steering, homing shots and the bursts dying shots leave.
+#include <algorithm>
 #include <cmath>
 
-#include "combat/hit_test.h"
+#include "combat/particle_update.h"
 #include "combat/world.h"
 #include "weapons_fixture.h"
 
@@ -145,15 +146,64 @@ TEST_F(ShotEffectsTest, HomingShotsAreCappedAndLoseDeadTargets) {
 }
 
 // Through the pool: a ship-homing bolt whose target dies ends at its next update with its burst.
-TEST_F(ShotEffectsTest, InstalledHooksRunInsideTheParticleUpdate) {
-  installShotHooks();
-  EXPECT_EQ(gShotHooks.hitTest, &hitTest);
+TEST_F(ShotEffectsTest, AShipHomingBoltWhoseTargetDiedEndsInItsBurstAtItsNextUpdate) {
   placeShip(3, 50, 50, 2).hitPoints = 0;
-  emit(gParticles, Vec3(), Vec3(), 1, 1, 1, 1, 1, 1, 8, 8, 1, 175, false, false, false, false, false,
-       DeathEffect::HarmlessFragments, 100, 0, HomingOnShip, 3);
+  emit(gParticles, {.size0 = 8,
+                    .size1 = 8,
+                    .life = 175,
+                    .deathEffect = DeathEffect::HarmlessFragments,
+                    .damage = 100,
+                    .type = HomingOnShip,
+                    .parameter = 3});
   updateParticles(gParticles, {40, 40, false, false});
   EXPECT_EQ(gParticles.count, 4);
   for (const Particle& fragment : liveParticles()) EXPECT_EQ(fragment.damage, 0);
+}
+
+// Before it moves, a ship seeker (type 6 carrying the homing effect) turns toward its ship and a
+// player seeker toward the player; the chain orb, type 6 without that effect, flies straight.
+TEST_F(ShotEffectsTest, TheUpdateSteersOnlyTheSeekersBeforeTheyMove) {
+  placeShip(3, 0, 100, 2);
+  const Vec3 start(0, 50, 0);
+  emit(gParticles, {.position = start,
+                    .life = 100,
+                    .fade = true,
+                    .deathEffect = HomingDeathEffect,
+                    .type = HomingOnShip,
+                    .parameter = 3});
+  emit(gParticles, {.position = start, .life = 100, .fade = true, .hostile = 1, .type = HomingOnPlayer});
+  emit(gParticles, {.position = start,
+                    .life = 100,
+                    .fade = true,
+                    .deathEffect = DeathEffect::ChainBolts,
+                    .type = HomingOnShip,
+                    .parameter = 3});
+  updateParticles(gParticles, {100, 100, false, false});
+  const auto moved = liveParticles();
+  ASSERT_EQ(moved.size(), 3u);
+  EXPECT_GT(moved[0].position.y, start.y);
+  EXPECT_LT(moved[1].position.y, start.y);
+  EXPECT_FLOAT_EQ(moved[2].position.y, start.y);
+}
+
+// A shot is tested where it has just moved to: one that reaches a hostile ship hurts it and ends
+// in sparks; one flying away lives on; a harmless particle crossing the ship is never tested.
+TEST_F(ShotEffectsTest, TheUpdateHitTestsShotsWhereTheyMoved) {
+  Ship& target = placeShip(0, 12, 50, 2);
+  emit(gParticles, {.position = Vec3(0, 50, 0), .velocity = Vec3(12, 0, 0), .life = 100, .damage = 30});
+  emit(gParticles, {.position = Vec3(0, 50, 0), .velocity = Vec3(-12, 0, 0), .life = 100, .damage = 30});
+  emit(gParticles, {.position = Vec3(0, 50, 0), .velocity = Vec3(12, 0, 0), .life = 100});
+  updateParticles(gParticles, {100, 100, false, false});
+  EXPECT_LT(target.hitPoints, 100);
+  const auto left = liveParticles();
+  const long shots = std::count_if(left.begin(), left.end(), [](const Particle& p) { return p.damage > 0; });
+  ASSERT_EQ(shots, 1);
+  const auto missed = std::find_if(left.begin(), left.end(), [](const Particle& p) { return p.damage > 0; });
+  EXPECT_FLOAT_EQ(missed->position.x, -12);
+  const long crossing = std::count_if(left.begin(), left.end(), [](const Particle& p) {
+    return p.damage == 0 && p.position.x == 12 && p.position.y == 50 && p.age == 100;
+  });
+  EXPECT_GE(crossing, 1) << "the harmless particle flew on through the ship";
 }
 
 }  // namespace

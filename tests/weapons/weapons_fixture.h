@@ -33,7 +33,6 @@ class WeaponsTest : public ::testing::Test {
     buildDegreeTables();
     resetGameRand();
     resetWorld(gWorld, WorldReset::Fresh);
-    gShotHooks = ShotHooks();
     gMissiles = MissileTable();
     gShips = ShipTable();
     setPlayerHeading(gPlayer, 0);
