@@ -155,8 +155,11 @@ nlohmann::json menuJson() {
 nlohmann::json slotsJson() {
   nlohmann::json slots = nlohmann::json::array();
   for (const SlotSummaryEntry& slot : gMainMenu.slots)
-    slots.push_back(
-        {{"used", slot.used}, {"race", slot.race}, {"levelIndex", slot.levelIndex}, {"difficulty", slot.difficulty}});
+    slots.push_back({{"used", slot.used},
+                     {"damaged", slot.damaged},
+                     {"race", slot.race},
+                     {"levelIndex", slot.levelIndex},
+                     {"difficulty", slot.difficulty}});
   return slots;
 }
 

@@ -1,6 +1,7 @@
 #include "assets/md2_parser.h"
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -72,6 +73,7 @@ std::string headerFault(const Md2Header& h, std::size_t fileSize) {
     if (h.ident != kIdent) return "not an MD2 model: bad magic";
     return "version " + std::to_string(h.version) + ", not " + std::to_string(kMd2Version);
   }
+  if (h.triangleCount == 0) return "no triangles: nothing to draw";
   for (const std::string& fault :
        {countFault("skin", "skins", h.skinCount, kMaxMd2Skins),
         countFault("vertex", "vertices", h.vertexCount, kMaxMd2Vertices),
@@ -98,11 +100,44 @@ std::string headerFault(const Md2Header& h, std::size_t fileSize) {
   return "";
 }
 
-// The file's up axis (z) becomes the game's y axis, its y axis the game's negative z axis.
-std::vector<Vec3> readFirstFrame(const Md2Header& h, std::span<const unsigned char> file) {
+struct FramePlacement {
+  Vec3 scale;
+  Vec3 translate;
+};
+
+FramePlacement readPlacement(const Md2Header& h, std::span<const unsigned char> file) {
   const std::size_t frame = std::size_t(h.framesOffset);
-  const Vec3 scale(readFloat(file, frame), readFloat(file, frame + 4), readFloat(file, frame + 8));
-  const Vec3 translate(readFloat(file, frame + 12), readFloat(file, frame + 16), readFloat(file, frame + 20));
+  return {Vec3(readFloat(file, frame), readFloat(file, frame + 4), readFloat(file, frame + 8)),
+          Vec3(readFloat(file, frame + 12), readFloat(file, frame + 16), readFloat(file, frame + 20))};
+}
+
+// Why the first frame's scale and translate cannot place a model in the game; empty when they
+// can. A vertex is a byte 0..255 times the scale plus the translate, so when both ends of that
+// range lie inside the box on every axis, so does every vertex the frame can hold.
+std::string placementFault(const FramePlacement& placement) {
+  const char* const axes[3] = {"x", "y", "z"};
+  const float scales[3] = {placement.scale.x, placement.scale.y, placement.scale.z};
+  const float translates[3] = {placement.translate.x, placement.translate.y, placement.translate.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    const double scale = scales[axis];
+    const double translate = translates[axis];
+    if (!std::isfinite(scale)) return std::string("the ") + axes[axis] + " scale is not a finite number";
+    if (!std::isfinite(translate)) return std::string("the ") + axes[axis] + " translate is not a finite number";
+    const double far = translate + 255.0 * scale;
+    if (std::fabs(translate) > kMaxMd2Extent || std::fabs(far) > kMaxMd2Extent) {
+      return std::string("vertices outside the box of +-") + std::to_string(int(kMaxMd2Extent)) + " on the " +
+             axes[axis] + " axis (scale " + std::to_string(scale) + ", translate " + std::to_string(translate) + ")";
+    }
+  }
+  return "";
+}
+
+// The file's up axis (z) becomes the game's y axis, its y axis the game's negative z axis.
+std::vector<Vec3> readFirstFrame(const Md2Header& h, std::span<const unsigned char> file,
+                                 const FramePlacement& placement) {
+  const std::size_t frame = std::size_t(h.framesOffset);
+  const Vec3& scale = placement.scale;
+  const Vec3& translate = placement.translate;
   std::vector<Vec3> vertices(std::size_t(h.vertexCount));
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const unsigned char* packed = &file[frame + kFrameHeadBytes + i * kFrameVertexBytes];
@@ -171,7 +206,13 @@ std::vector<Vec3> computeNormals(const std::vector<Vec3>& vertices, const std::v
     }
   }
   std::vector<Vec3> normals(vertices.size());
-  for (std::size_t i = 0; i < normals.size(); ++i) normals[i] = normalize(sums[i] / float(-counts[i]));
+  for (std::size_t i = 0; i < normals.size(); ++i) {
+    // normalise(S / -c) = -S / |S|, in double: a sum too small for its length to be inverted in
+    // float (a denormal) still gives a unit normal, never an infinite one.
+    const double x = sums[i].x, y = sums[i].y, z = sums[i].z;
+    const double length = std::sqrt(x * x + y * y + z * z);
+    if (counts[i] > 0 && length > 0) normals[i] = Vec3(float(-x / length), float(-y / length), float(-z / length));
+  }
   return normals;
 }
 
@@ -184,11 +225,22 @@ std::optional<Md2Mesh> readMesh(std::span<const unsigned char> file, std::string
   const Md2Header header = readHeader(file);
   fault = headerFault(header, file.size());
   if (!fault.empty()) return std::nullopt;
+  const FramePlacement placement = readPlacement(header, file);
+  fault = placementFault(placement);
+  if (!fault.empty()) return std::nullopt;
   std::optional<std::vector<Md2Face>> faces = readFaces(header, file, fault);
   if (!faces) return std::nullopt;
 
   Md2Mesh mesh;
-  mesh.vertices = readFirstFrame(header, file);
+  mesh.vertices = readFirstFrame(header, file, placement);
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    // The placement keeps them inside already; this holds against the float rounding at its edge.
+    const Vec3& v = mesh.vertices[i];
+    if (std::fabs(v.x) > kMaxMd2Extent || std::fabs(v.y) > kMaxMd2Extent || std::fabs(v.z) > kMaxMd2Extent) {
+      fault = "vertex " + std::to_string(i) + " lies outside the box of +-" + std::to_string(int(kMaxMd2Extent));
+      return std::nullopt;
+    }
+  }
   mesh.texCoords = readTexCoords(header, file);
   mesh.faces = std::move(*faces);
   mesh.normals = computeNormals(mesh.vertices, mesh.faces);

@@ -34,8 +34,14 @@ inline constexpr std::int32_t kMaxMd2Skins = 32;
 inline constexpr std::int32_t kMaxMd2Triangles = 4096;
 inline constexpr std::int32_t kMaxMd2TexCoords = 3 * kMaxMd2Triangles;
 
+// Every vertex lies inside this box (on each axis, in file units): far beyond any real model,
+// small enough that the normals computed from the vertices stay finite.
+inline constexpr float kMaxMd2Extent = 65536.0f;
+
 // Nothing when the version is not 8 or the contents do not fit the file and the limits above;
 // `fault`, when given, then says why (truncated, bad magic, wrong version, a count over its cap,
-// an offset outside the file, an index outside its array) and is emptied on success. The ident
-// is only looked at to tell a file that is no model from one of another version.
+// an offset outside the file, an index outside its array, no triangles, a scale or translate
+// that is not finite or would place vertices outside the box above) and is emptied on success.
+// The ident is only looked at to tell a file that is no model from one of another version. A
+// parsed mesh is finite: every vertex, normal and texture coordinate.
 std::optional<Md2Mesh> parseMd2(std::span<const unsigned char> file, std::string* fault = nullptr);

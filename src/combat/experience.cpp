@@ -4,27 +4,10 @@
 #include "audio/sound_playback.h"
 #include "combat/world.h"
 #include "core/radio_message.h"
+#include "core/ship_ladder.h"
 #include "render/particles.h"
 
 namespace {
-
-// One rung of the ship-level ladder: reaching `score` (while the last level passed lies below
-// it) raises the ship level and grants the points.
-struct LevelRung {
-  int score;
-  int nextScore;
-  int points;
-};
-
-constexpr LevelRung kLadder[] = {
-    {50, 500, 4},      {500, 1500, 4},     {1500, 5000, 4},     {5000, 15000, 4},    {15000, 35000, 4},
-    {35000, 75000, 4}, {75000, 100000, 4}, {100000, 200000, 4}, {200000, 300000, 3},
-};
-// The top of the ladder gives no level, only the self-regeneration ability.
-constexpr int kRegenerationScore = 300000;
-
-constexpr int kMaxAttributeLevel = 8;
-constexpr int kMinAttributeLevel = 1;
 
 float& shipAttributeLevel(PlayerShip& player, Attribute attribute) {
   switch (attribute) {
@@ -35,8 +18,6 @@ float& shipAttributeLevel(PlayerShip& player, Attribute attribute) {
     default: return player.weapon2Level;
   }
 }
-
-bool reached(const CurrentGame& game, int score) { return game.score >= score && game.lastLevelScore < score; }
 
 // A spent or refunded point: the game's level moves, the ship follows it.
 void moveAttribute(PlayerShip& player, Attribute attribute, int by) {
@@ -49,7 +30,7 @@ void moveAttribute(PlayerShip& player, Attribute attribute, int by) {
 }  // namespace
 
 void gainExperience(int amount, const Vec3& position) {
-  currentGame().score += amount;
+  addExperience(currentGame(), amount);
   emitText(gParticles, {.position = position,
                         .velocity = Vec3(0, 0.14f, 0),
                         .size0 = 10,
@@ -61,20 +42,11 @@ void gainExperience(int amount, const Vec3& position) {
 }
 
 void checkLevelUp(PlayerShip& player) {
-  CurrentGame& game = currentGame();
-  for (const LevelRung& rung : kLadder) {
-    if (!reached(game, rung.score)) continue;
-    player.levelUp = true;
-    game.shipLevel += 1;
-    game.attributePoints += rung.points;
-    game.lastLevelScore = rung.score;
-    game.nextLevelScore = rung.nextScore;
-    return;
+  switch (climbLadder(currentGame())) {
+    case LadderStep::Level: player.levelUp = true; break;
+    case LadderStep::Regeneration: showHudMessage("Self Regeneration ability gained!", 1); break;
+    case LadderStep::None: break;
   }
-  if (!reached(game, kRegenerationScore)) return;
-  game.lastLevelScore = kRegenerationScore;
-  game.regenerationGained = true;
-  showHudMessage("Self Regeneration ability gained!", 1);
 }
 
 float maxHullFor(float armourLevel) { return 200.0f + 50.0f * armourLevel; }

@@ -106,11 +106,13 @@ void difficultyInput(const NavigationInput& input) {
   requestScreen(RaceSelect);
 }
 
-// A used slot is loaded whole or not at all: an unreadable one stays on the list and the game
-// does not resume from it.
+// A used slot is loaded whole or not at all: a damaged one stays on the list, is reported when
+// chosen, and the game does not resume from it.
 void savedGamesInput(const NavigationInput& input) {
   const int slot = hoverItems(input, slotUnderCursor(gMouse.x, gMouse.y), {0, kSlotRows - 1});
-  if (!chosen(input) || slot < 0 || !gMainMenu.slots[size_t(slot)].used) return;
+  if (!chosen(input) || slot < 0) return;
+  const SlotSummaryEntry& entry = gMainMenu.slots[size_t(slot)];
+  if (!entry.used && !entry.damaged) return;
   playOptionSelect();
   if (loadGame(slot)) requestScreen(Playing, Switch::ResumeSaved);
   else platform::showMessage("Error", "Save Files Corrupt!");

@@ -38,6 +38,12 @@ void printItem(int item, const char* text) {
 void drawSlot(const SlotSummaryEntry& slot, int row, bool hovered) {
   const FontSet& fonts = gameFonts();
   const int y = int(slotRowY(row));
+  if (slot.damaged) {
+    const SlotColour c = damagedSlotColour(hovered);
+    setColor(c.r, c.g, c.b, 1);
+    printCentred(fonts, LargeFont, int(kItemTextX), y, 1.0f, "%s", kDamagedSlotLabel);
+    return;
+  }
   if (!slot.used) {
     setColor(0.4f, 0.4f, 0.4f, 1);
     printCentred(fonts, LargeFont, int(kItemTextX), y, 1.0f, "EMPTY");
@@ -80,6 +86,10 @@ std::string slotLabel(const SlotSummaryEntry& slot) {
   char text[32];
   std::snprintf(text, sizeof text, kSideLabels[side], slot.levelIndex + 1);
   return text;
+}
+
+SlotColour damagedSlotColour(bool hovered) {
+  return hovered ? SlotColour{1, 0.6f, 0.2f} : SlotColour{0.8f, 0.4f, 0.1f};
 }
 
 SlotColour slotDifficultyColour(int difficulty) {

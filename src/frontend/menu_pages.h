@@ -20,3 +20,7 @@ struct SlotColour {
 };
 // The colour of that label: blue, yellow or red.
 SlotColour slotDifficultyColour(int difficulty);
+
+// What a damaged slot shows instead of its game, in orange (brighter when hovered).
+inline constexpr const char* kDamagedSlotLabel = "DAMAGED";
+SlotColour damagedSlotColour(bool hovered);

@@ -1,5 +1,9 @@
 // The save and load pages of the pause menu: the six saved-game slots. Saving is for campaign
-// games only; a loaded game goes on from its own mission once the picture is dark.
+// games only; a loaded game goes on from its own mission once the picture is dark. A damaged slot
+// is shown as such; saving over it asks first, and loading it only says that it is damaged.
+#include <string>
+#include <utility>
+
 #include "assets/font.h"
 #include "assets/text.h"
 #include "core/current_game.h"
@@ -30,16 +34,30 @@ bool chosenRow(PageTarget target) {
   return target.part == ControlPart::Whole && target.control >= 0 && target.control < kSaveSlots;
 }
 
+// The damaged row the player was asked about ("Save Over It?"): choosing it again saves over it.
+// The question lapses once another row (or none) is shown, and Escape or B takes it back.
+int gOverwriteAsked = -1;
+
 void saveInto(PageTarget target) {
   if (!chosenRow(target)) return;
   playOptionSelect();
-  if (!saveGame(target.control)) platform::showMessage("Error", "Save Files Corrupt!");
+  const int row = target.control;
+  if (gPauseMenu.slots[std::size_t(row)].damaged && gOverwriteAsked != row) {
+    gOverwriteAsked = row;
+    return;
+  }
+  gOverwriteAsked = -1;
+  std::string why;
+  if (!saveGame(row, &why)) platform::showMessage("Error", ("Could not save: " + why).c_str());
   readPauseSlotSummary();
 }
 
+bool takeBackQuestion() { return std::exchange(gOverwriteAsked, -1) >= 0; }
+
 // A slot that cannot be read is reported and changes nothing: the mission goes on.
 void loadFrom(PageTarget target) {
-  if (!chosenRow(target) || !gPauseMenu.slots[std::size_t(target.control)].used) return;
+  const SlotSummaryEntry* slot = chosenRow(target) ? &gPauseMenu.slots[std::size_t(target.control)] : nullptr;
+  if (!slot || !(slot->used || slot->damaged)) return;
   playOptionSelect();
   if (!loadGame(target.control)) {
     platform::showMessage("Error", "Save Files Corrupt!");
@@ -48,10 +66,21 @@ void loadFrom(PageTarget target) {
   requestScreen(Playing, Switch::ResumeSaved);
 }
 
-void drawRow(int row, bool hovered, bool greyEmpty) {
+void drawRow(int row, bool hovered, bool loading) {
   const SlotSummaryEntry& slot = gPauseMenu.slots[std::size_t(row)];
   const int y = int(pauseSlotTextY(row));
-  if (!slot.used && greyEmpty) setPauseColour(0.4f, 0.4f, 0.4f);
+  if (!loading && row == gOverwriteAsked) {
+    setPauseTextColour(true);
+    printCentred(gameFonts(), LargeFont, kRowsX, y, 1.0f, "Save Over It?");
+    return;
+  }
+  if (slot.damaged) {
+    const SlotColour colour = damagedSlotColour(hovered);
+    setPauseColour(colour.r, colour.g, colour.b);
+    printCentred(gameFonts(), LargeFont, kRowsX, y, 1.0f, "%s", kDamagedSlotLabel);
+    return;
+  }
+  if (!slot.used && loading) setPauseColour(0.4f, 0.4f, 0.4f);
   else setPauseTextColour(hovered);
   if (!slot.used) {
     printCentred(gameFonts(), LargeFont, kRowsX, y, 1.0f, "EMPTY");
@@ -76,10 +105,16 @@ void drawSlotPage(PageTarget shown, bool loading) {
   for (int row = 0; row < kSaveSlots; ++row) drawRow(row, showsWhole(shown, row), loading);
 }
 
-void saveFrame(PageTarget shown) { drawSlotPage(shown, false); }
-void loadFrame(PageTarget shown) { drawSlotPage(shown, true); }
+void saveFrame(PageTarget shown) {
+  if (gOverwriteAsked >= 0 && !showsWhole(shown, gOverwriteAsked)) gOverwriteAsked = -1;
+  drawSlotPage(shown, false);
+}
+void loadFrame(PageTarget shown) {
+  gOverwriteAsked = -1;  // the save page has been left
+  drawSlotPage(shown, true);
+}
 
 }  // namespace
 
-const PausePage kSavePausePage = {slotControls, slotAt, saveInto, saveFrame};
+const PausePage kSavePausePage = {slotControls, slotAt, saveInto, saveFrame, takeBackQuestion};
 const PausePage kLoadPausePage = {slotControls, slotAt, loadFrom, loadFrame};

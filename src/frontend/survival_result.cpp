@@ -1,6 +1,7 @@
 #include "frontend/survival_result.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "assets/font.h"
@@ -223,5 +224,6 @@ void runSurvivalResult() {
 }
 
 void leaveSurvivalResult() {
-  if (!writeHighScores()) platform::showMessage("Error", kCorruptFiles);
+  std::string why;
+  if (!writeHighScores(&why)) platform::showMessage("Error", ("Could not save the high scores: " + why).c_str());
 }

@@ -1,6 +1,9 @@
 // The briefings every side shares: the tutorial's controls text and Survival's single line, and
-// the lookup of a campaign briefing by side and level.
+// the lookup of a campaign briefing by side and level, and the mission titles their first lines give.
+#include <string_view>
+
 #include "core/current_game.h"
+#include "missions/mission_table.h"
 #include "missions/mission_table_rows.h"
 
 namespace {
@@ -37,4 +40,15 @@ std::span<const char* const> campaignBriefing(int side, int level) {
     case LordsOfPolis: return lordsOfPolisBriefing(level);
     default: return earthBriefing(level);
   }
+}
+
+std::string_view missionTitle(int side, int level) {
+  if (level < 0 || level >= kLevelsPerSide) return {};
+  const std::span<const char* const> briefing = campaignBriefing(side, level);
+  if (briefing.empty()) return {};
+  std::string_view title = briefing.front();
+  // "Level 7 - Unknown": the part after the first " - ".
+  const std::size_t dash = title.find(" - ");
+  if (dash != std::string_view::npos) title.remove_prefix(dash + 3);
+  return title;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The campaign and Survival mission set-ups and the reinforcements that keep a mission going.
+#include <string_view>
+
 #include "core/mission.h"
 #include "core/vec.h"
 
@@ -56,3 +58,8 @@ int runReinforcementTimer(Mission& mission, ShipTable& ships, double frameStep, 
 // The type of the next reinforcement for a random start 0..8: the first type from the start on
 // (wrapping after 8) that the schedule sends; -1 when it sends none.
 int reinforcementType(const Mission& mission, int start);
+
+// The title of a side's campaign mission 0..13 as its briefing's first line gives it ("Unknown"
+// from "Level 7 - Unknown"); empty for a level outside 0..13. The level-name files hold the same
+// titles; these stand in when such a file cannot be read.
+std::string_view missionTitle(int side, int level);

@@ -1,6 +1,8 @@
 // The text of the high-score file: for each place, the killer's entry and then the escape
 // artist's, four lines each.
 #include <cfloat>
+#include <string>
+#include <vector>
 
 #include "core/current_game.h"
 #include "persist/high_scores.h"
@@ -28,43 +30,56 @@ void appendEntry(std::string& text, const HighScoreEntry& entry) {
   text += std::to_string(entry.side) + "\n";
 }
 
-bool takeName(std::string_view& text, HighScoreEntry& entry) {
-  std::string_view line;
-  if (!takeLine(text, line) || line.size() > kMaxNameLength) return false;
-  for (char c : line) {
-    if (controlCharacter(c)) return false;
+// File text in a message, control characters shown as '?' so that it cannot steer a terminal.
+std::string shown(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (controlCharacter(c)) c = '?';
   }
-  setHighScoreName(entry, line);
-  return true;
+  return out;
 }
 
-bool takeEntry(std::string_view& text, HighScoreEntry& entry) {
-  std::string_view kills, time, side;
-  if (!takeName(text, entry) || !takeLine(text, kills) || !takeLine(text, time) || !takeLine(text, side)) {
-    return false;
+// One entry's four lines; empty when they read well, else what is wrong (the lines are taken
+// either way, so the next entry starts where it should).
+std::string takeEntry(std::string_view& text, HighScoreEntry& entry) {
+  std::string_view lines[4];
+  std::string fault;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (text.empty()) return fault.empty() ? "missing" : fault;
+    if (!takeLine(text, lines[i]) && fault.empty()) {
+      fault = "line " + std::to_string(i + 1) + " is longer than " + std::to_string(kMaxLineLength) + " characters";
+    }
   }
-  const std::optional<int> killCount = leadingInteger(kills);
-  const std::optional<double> seconds = leadingReal(time);
-  const std::optional<int> race = leadingInteger(side);
-  if (!killCount || *killCount < 0 || !seconds || *seconds < 0 || *seconds > FLT_MAX || !race || *race < 0 ||
-      *race >= RaceCount) {
-    return false;
+  if (!fault.empty()) return fault;
+  const std::string_view name = lines[0];
+  if (name.size() > kMaxNameLength) return "a name of " + std::to_string(name.size()) + " bytes (at most 29)";
+  for (char c : name) {
+    if (controlCharacter(c)) return "a control character in the name";
   }
-  entry.kills = *killCount;
+  const std::optional<int> kills = leadingInteger(lines[1]);
+  const std::optional<double> seconds = leadingReal(lines[2]);
+  const std::optional<int> race = leadingInteger(lines[3]);
+  if (!kills || *kills < 0) return "kills '" + shown(lines[1]) + "' are not a count";
+  if (!seconds || *seconds < 0 || *seconds > FLT_MAX) return "time '" + shown(lines[2]) + "' is not a time";
+  if (!race || *race < 0 || *race >= RaceCount) return "side '" + shown(lines[3]) + "' is not 0..3";
+  setHighScoreName(entry, name);
+  entry.kills = *kills;
   entry.time = float(*seconds);
   entry.side = *race;
-  return true;
+  return "";
 }
 
 }  // namespace
 
 void setHighScoreName(HighScoreEntry& entry, std::string_view text) {
-  entry.name.fill('\0');
-  std::size_t length = 0;
+  std::string clean;
   for (char c : text) {
-    if (length == kMaxNameLength) break;
-    if (!controlCharacter(c)) entry.name[length++] = c;
+    if (!controlCharacter(c)) clean += c;
   }
+  // A byte-order mark is never part of a name (and one at the start of the file is skipped).
+  const std::string_view name = skipByteOrderMark(clean).substr(0, kMaxNameLength);
+  entry.name.fill('\0');
+  name.copy(entry.name.data(), name.size());
 }
 
 std::string formatHighScores(const HighScores& scores) {
@@ -76,14 +91,28 @@ std::string formatHighScores(const HighScores& scores) {
   return text;
 }
 
-bool parseHighScores(std::string_view text, HighScores& scores) {
+bool parseHighScores(std::string_view text, HighScores& scores, std::vector<std::string>* faults) {
+  text = skipByteOrderMark(text);
   HighScores read;
+  std::size_t kept[2] = {0, 0};  // entries taken into each list so far
+  bool whole = true;
   for (int place = 0; place < kHighScorePlaces; ++place) {
-    if (!takeEntry(text, read.killers[std::size_t(place)]) ||
-        !takeEntry(text, read.escapeArtists[std::size_t(place)])) {
-      return false;
+    for (std::size_t list = 0; list < 2; ++list) {
+      HighScoreList& into = list == 0 ? read.killers : read.escapeArtists;
+      const int firstLine = (place * 2 + int(list)) * 4 + 1;
+      const std::string fault = takeEntry(text, into[kept[list]]);
+      if (fault.empty()) {
+        ++kept[list];
+        continue;
+      }
+      whole = false;
+      if (faults) {
+        faults->push_back("lines " + std::to_string(firstLine) + "-" + std::to_string(firstLine + 3) + " (" +
+                          (list == 0 ? "killer" : "escape artist") + " " + std::to_string(place + 1) + "): " + fault);
+      }
+      into[kept[list]] = HighScoreEntry{};  // a half-read entry is not kept
     }
   }
   scores = read;
-  return true;
+  return whole;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int kHighScorePlaces = 10;
 inline constexpr int kHighScoreNameBytes = 30;  // 29 characters and the terminator
@@ -24,17 +25,27 @@ struct HighScores {
 
 extern HighScores gHighScores;
 
-// Reads "misc.z" into gHighScores. The whole file is checked first (80 lines, names of at most
-// 29 bytes without control characters, kills and times not negative, sides 0..3); false leaves
-// the lists as they were ("Save Files Corrupt, Please Contact Qorvane Games").
+// Reads "misc.z" into gHighScores, entry by entry (see parseHighScores): every entry that reads
+// well is kept, whatever is wrong elsewhere in the file. False when the file cannot be read (the
+// lists stay as they were) or when any entry is damaged or missing (each is reported on stderr):
+// the caller says "Save Files Corrupt, Please Contact Qorvane Games".
 bool readHighScores();
-// Writes gHighScores to "misc.z", replacing the file atomically.
-bool writeHighScores();
+// Writes gHighScores to "misc.z", replacing the file atomically. A damaged file there is first
+// copied beside it ("misc.z.damaged-<date>"); a file there that cannot be read at all is not
+// replaced (its records may be good). False when nothing was written; failure then says why, for
+// "Could not save the high scores: <why>".
+bool writeHighScores(std::string* failure = nullptr);
 
 std::string formatHighScores(const HighScores& scores);
-// False leaves scores untouched.
-bool parseHighScores(std::string_view text, HighScores& scores);
+// Judges each entry (four lines) on its own: a name of at most 29 bytes without control
+// characters, kills and seconds not negative, a side 0..3; a UTF-8 byte-order mark before line
+// 1 is skipped. scores receives every entry that reads well, each list in its file order with
+// the damaged or missing entries left out and blank entries filling its last places, so that no
+// good entry is lost and none is moved below a blank one. True when every entry read well; else
+// faults, when given, receives one description per damaged or missing entry.
+bool parseHighScores(std::string_view text, HighScores& scores, std::vector<std::string>* faults = nullptr);
 
 // Stores text as an entry's name, as it can be written and read back: control characters (line
-// breaks among them) are dropped and the name is cut to 29 bytes.
+// breaks among them) and byte-order marks at its start are dropped and the name is cut to 29
+// bytes.
 void setHighScoreName(HighScoreEntry& entry, std::string_view text);

@@ -11,11 +11,15 @@
 inline constexpr int kSaveSlots = 6;
 inline constexpr int kSaveSlotLines = 24;
 
+// A slot is empty ("NONE", or no file), used (a game that loads) or damaged (a file that cannot
+// be read or does not hold a game that loads: it is kept as it is, shown as damaged, never
+// loaded, and only saved over once the player has agreed).
 struct SlotSummaryEntry {
   bool used = false;
   int race = 0;
   int levelIndex = 0;
   int difficulty = 0;
+  bool damaged = false;
 };
 using SlotSummary = std::array<SlotSummaryEntry, kSaveSlots>;
 
@@ -27,14 +31,19 @@ struct SavedGame {
   float turnRate = 0.1f;
 };
 
-// Reads lines 1..3 of every slot into summary, slot by slot. False at the first slot that is
-// missing, short or out of range ("Save Files Corrupt, Please Contact Qorvane Games"): the
-// slots before it are updated, that slot and the ones after keep their previous entries.
+// Reads and judges every slot on its own into summary: one slot that cannot be read hides
+// nothing of the others. Each slot found damaged that summary did not already show as damaged
+// is reported on stderr (its file and what is wrong with it), and the result is then false, so
+// that the caller tells the player once ("Save Files Corrupt, Please Contact Qorvane Games")
+// rather than every time the list is read again. A missing slot file is an empty slot. False,
+// with summary unchanged, when there is no folder for saved games at all.
 bool checkSaveSlots(SlotSummary& summary);
 
 // Slot 0..5 into "sv1.z".."sv6.z", replacing the file atomically. False when it cannot be
-// written (the previous file stays whole).
-bool saveGame(int slot);
+// written (the previous file stays whole); failure then says why, for "Could not save: <why>".
+// A slot that held a damaged file keeps a copy of it beside it ("sv2.z.damaged-<date>") before
+// it is replaced.
+bool saveGame(int slot, std::string* failure = nullptr);
 
 // Reads and checks the whole slot before anything is applied; then sets the saved fields of
 // the current game, the sound settings and the turn rate, and starts or stops the music as the
@@ -47,11 +56,20 @@ std::string slotFileName(int slot);
 // The text of a slot holding saved.
 std::string formatSaveSlot(const SavedGame& saved);
 
-// A whole slot, checked: 24 lines, sides 0..3, level index 0..13, difficulty 0..2, attribute
-// levels 1..8, points and scores not negative, volumes 0..100, turn rate 0.07..0.17. Line 17
-// holds the attribute points that count (line 7 has them again, as a real). False leaves saved
-// untouched; so does an empty ("NONE") slot.
-bool parseSaveSlot(std::string_view text, SavedGame& saved);
+// A whole slot, checked against what the game can reach: 24 lines, sides 0..3, level index
+// 0..13, difficulty 0..2, attribute levels whole numbers 1..8, volumes 0..100, turn rate
+// 0.07..0.17; the level floor 0..300000, experience 0..kMaxExperience, the next threshold
+// 0..300000; and no more ship levels or attribute points (spent and unspent) than the ladder of
+// core/ship_ladder.h has granted up to the level floor. Line 17 holds the attribute points that
+// count (line 7 has them again, as a real). A UTF-8 byte-order mark before line 1 is skipped.
+// False leaves saved untouched; so does an empty ("NONE") slot. fault, when given, names the
+// first bad line and what is wrong with it.
+bool parseSaveSlot(std::string_view text, SavedGame& saved, std::string* fault = nullptr);
+
+// What the slot lists show for a slot file's text: empty for "NONE", used (with its side, level
+// and difficulty) for a slot that parseSaveSlot takes, damaged for anything else (fault then
+// says why).
+SlotSummaryEntry judgeSlot(std::string_view text, std::string* fault = nullptr);
 
 // Lines 1..3 of a slot for the slot lists: an empty slot when line 1 begins with "NONE". False
 // when a line is missing or out of range.

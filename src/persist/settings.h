@@ -29,7 +29,7 @@ Settings captureSettings();
 void applySettings(const Settings& settings);
 
 // Each readable "key = value" line sets its value in settings; blank lines and lines starting
-// with '#' or ';' are skipped. Every other line leaves settings as it was and adds a message to
-// problems (never formatted: they are plain text).
+// with '#' or ';' are skipped, and so is a UTF-8 byte-order mark before line 1. Every other line leaves settings as it
+// was and adds a message to problems (never formatted: they are plain text).
 void parseSettings(std::string_view text, Settings& settings, std::vector<std::string>& problems);
 std::string formatSettings(const Settings& settings);

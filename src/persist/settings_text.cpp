@@ -99,6 +99,7 @@ std::string readSettingLine(std::string_view line, Settings& settings) {
 }  // namespace
 
 void parseSettings(std::string_view text, Settings& settings, std::vector<std::string>& problems) {
+  text = skipByteOrderMark(text);
   for (int number = 1; !text.empty(); ++number) {
     std::string_view line;
     std::string problem =

@@ -26,5 +26,9 @@ std::optional<double> wholeReal(std::string_view text);
 // A real with six decimals, as "%f" writes it in the C locale.
 std::string formatReal(double value);
 
+// The text without the UTF-8 byte-order marks at its start (editors on Windows put one there,
+// tools that copy text sometimes a second one; they are not part of line 1).
+std::string_view skipByteOrderMark(std::string_view text);
+
 // Text without the blanks (spaces and tabs) at both ends.
 std::string_view trimBlanks(std::string_view text);

@@ -62,8 +62,9 @@ std::string describeDamage(const FileTask& task, bool decodeError) {
 }
 
 // Puts the header in front of the PCM and the finished file in place (a failed write keeps any
-// older file of that name and says why). A file with damage keeps the samples decoded so far
-// and still counts as failed.
+// older file of that name and says why). A file with damage never takes the WAV file's name, so
+// a good WAV file from an earlier run is never replaced by a damaged one: the samples decoded so
+// far go to partialWavName instead, and the file counts as failed.
 void commitFile(FileTask& task, ProgressBoard& board) {
   const SegmentResult& first = task.results[0];
   if (first.writeError != 0 || (first.failed && task.fill == 0)) {
@@ -75,20 +76,22 @@ void commitFile(FileTask& task, ProgressBoard& board) {
     }
     return;
   }
+  const std::string damage = describeDamage(task, first.failed);
+  const std::string target = damage.empty() ? task.wavName : partialWavName(task.wavName);
   std::array<unsigned char, kWavHeaderBytes> header;
   writeWavHeader(header.data(), task.layout.channels, task.layout.sampleRate, task.fill);
   int error = writeAt(task.output, header.data(), header.size(), 0);
   if (error == 0) {
-    error = commitTemporary(task.output, task.wavName, std::uint64_t{kWavHeaderBytes} + task.fill);
+    error = commitTemporary(task.output, target, std::uint64_t{kWavHeaderBytes} + task.fill);
   } else {
     discardTemporary(task.output);
   }
-  const std::string damage = describeDamage(task, first.failed);
   if (error != 0) {
     failWrite(task, board, error);
   } else if (!damage.empty()) {
     failFile(task, board,
-             damage + "; kept the " + std::to_string(task.fill) + " bytes decoded so far in " + task.wavName);
+             damage + "; " + task.wavName + " was not written (an older one is left as it was); the " +
+                 std::to_string(task.fill) + " bytes decoded so far are in " + target);
   } else {
     const std::string done = std::to_string(task.fill) + " / " + std::to_string(task.layout.capacity);
     finishEntry(

@@ -44,4 +44,6 @@ std::string wavOutputName(std::string_view oggName) {
   return name + ".wav";
 }
 
+std::string partialWavName(std::string_view wavName) { return std::string(wavName) + ".partial"; }
+
 }  // namespace unpacker

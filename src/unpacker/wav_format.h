@@ -14,4 +14,8 @@ void writeWavHeader(unsigned char* dst, int channels, long sampleRate, std::uint
 // "x.ogg" in any letter case becomes "x.wav"; every other name gets ".wav" appended.
 std::string wavOutputName(std::string_view oggName);
 
+// Where the samples of a file that could not be decoded whole go: "x.wav" becomes
+// "x.wav.partial", a name no WAV output of the list can have, so it never replaces a good one.
+std::string partialWavName(std::string_view wavName);
+
 }  // namespace unpacker

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -49,6 +51,31 @@ void linkToZero(const std::string& path) { fs::create_symlink("/dev/zero", path)
 void makeFifo(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }
 void cutShort(const std::string& path) { std::ofstream(path) << "97\n0 0 0 9 20\n1 9 0 4 20\n"; }
 
+void leaveEmpty(const std::string& path) { std::ofstream{path}; }
+
+// The built model with four bytes of its file replaced: at `offset` into the first frame, or into
+// the header when `inHeader` is set.
+std::function<void(const std::string&)> patchModel(const char* gamePath, bool inHeader, std::size_t offset,
+                                                   std::uint32_t bits) {
+  return [=](const std::string& path) {
+    std::ifstream in(std::string(std::getenv("VS_DATA_DIR")) + "/" + gamePath, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 68u);
+    auto u32 = [&](std::size_t at) {
+      return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
+             std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+    };
+    const std::size_t at = inHeader ? offset : u32(14 * 4) + offset;  // header field 14: the frames' offset
+    ASSERT_LE(at + 4, bytes.size());
+    for (int i = 0; i < 4; ++i) bytes[at + std::size_t(i)] = char((bits >> (8 * i)) & 0xFF);
+    std::ofstream(path, std::ios::binary) << bytes;
+  };
+}
+
+constexpr std::uint32_t kNaN = 0x7FC00000;
+constexpr std::uint32_t kInfinity = 0x7F800000;
+constexpr std::uint32_t k1e30 = 0x7149F2CA;
+
 void PrintTo(const BrokenData& c, std::ostream* out) { *out << c.title; }
 
 class BrokenDataRun : public testing::TestWithParam<BrokenData> {};
@@ -78,8 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenData{"width_file_cut_short", "Pics/vs1font.txt", cutShort, "", 1,
                    "Error: Unable to load font width file: Pics/vs1font.txt (entry 3 of 97 is missing or not five "
                    "numbers)"},
+        // Issue 35, fault 4: a model the game cannot place ends it naming the file (it gave an
+        // invisible ship and exit 0).
+        BrokenData{"player_model_nan_scale", "Pics/earth_main.md2", patchModel("Pics/earth_main.md2", false, 0, kNaN),
+                   "", 1, "Error: Invalid file format (the x scale is not a finite number): Pics/earth_main.md2!"},
+        BrokenData{"player_model_infinite_translate", "Pics/earth_main.md2",
+                   patchModel("Pics/earth_main.md2", false, 16, kInfinity), "", 1,
+                   "Error: Invalid file format (the y translate is not a finite number): Pics/earth_main.md2!"},
+        BrokenData{"player_model_huge_scale", "Pics/earth_main.md2", patchModel("Pics/earth_main.md2", false, 8, k1e30),
+                   "", 1, "Error: Invalid file format (vertices outside the box of +-65536 on the z axis"},
+        BrokenData{"player_model_no_triangles", "Pics/earth_main.md2", patchModel("Pics/earth_main.md2", true, 32, 0),
+                   "", 1, "Error: Invalid file format (no triangles: nothing to draw): Pics/earth_main.md2!"},
         BrokenData{"level_names_fifo", "Save/lns0.z", makeFifo, "--mission earth:2", 0,
-                   "Error: Unable to load level names: Save/lns0.z (not a regular file but a FIFO)"},
+                   "Error: Unable to load level names: Save/lns0.z (not a regular file but a FIFO); the mission "
+                   "table's names are shown instead"},
+        // Issue 35, fault 9: an empty level-name file is reported, not shown as blank names.
+        BrokenData{"level_names_empty", "Save/lns0.z", leaveEmpty, "--mission earth:2", 0,
+                   "Error: Damaged level names: Save/lns0.z (empty); the mission table's names are shown instead"},
         BrokenData{"missing_sound", "Sounds/cloak.wav", leaveMissing, "", 0,
                    "DirectSound: Incorrect wav file name! Sounds/cloak.wav (no such file)"},
         BrokenData{"music_linked_to_dev_zero", "Sounds/theclimb.wav", linkToZero, "", 0,

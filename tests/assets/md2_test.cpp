@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,68 @@ TEST(Md2Parser, AcceptsTheLargestFrameAndRejectsEverythingOutOfBoundsSayingWhy) 
   }
 }
 
+// Issue 35, fault 4: a model whose first frame cannot place it in the game (a scale or translate
+// that is not a finite number or puts the vertices absurdly far away) or that has no triangles is
+// refused, saying why, instead of giving a mesh that draws nothing.
+TEST(Md2Parser, RefusesAModelItCannotPlaceOrDraw) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::array<float, 3> scale;
+    std::array<float, 3> translate;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"NaN x scale", {nan, 1, 1}, {0, 0, 0}, "the x scale is not a finite number"},
+      {"infinite z scale", {1, 1, -infinity}, {0, 0, 0}, "the z scale is not a finite number"},
+      {"infinite y translate", {1, 1, 1}, {0, infinity, 0}, "the y translate is not a finite number"},
+      {"NaN x translate", {1, 1, 1}, {nan, 0, 0}, "the x translate is not a finite number"},
+      {"scale of 1e30", {1e30f, 1, 1}, {0, 0, 0}, "vertices outside the box of +-65536 on the x axis"},
+      {"translate of -1e6", {1, 1, 1}, {0, 0, -1e6f}, "vertices outside the box of +-65536 on the z axis"},
+      {"scale just past the box", {1, 257.1f, 1}, {0, 0, 0}, "vertices outside the box of +-65536 on the y axis"},
+  };
+  for (const Case& c : cases) {
+    Md2File md2;
+    md2.scale = c.scale;
+    md2.translate = c.translate;
+    std::string fault;
+    EXPECT_FALSE(parseMd2(md2.bytes(), &fault)) << c.what;
+    EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << c.what << ": " << fault;
+  }
+  Md2File none;
+  none.triangles.clear();
+  std::string fault;
+  EXPECT_FALSE(parseMd2(none.bytes(), &fault));
+  EXPECT_EQ(fault, "no triangles: nothing to draw");
+
+  // The edges of the box still load, and so does a mirrored (negative) scale.
+  Md2File edge;
+  edge.scale = {256, -256, 1};
+  edge.translate = {-65536, 65280, 65280};
+  edge.vertices = {{255, 255, 255}, {0, 0, 0}, {255, 0, 0}};
+  const auto mesh = parseMd2(edge.bytes(), &fault);
+  ASSERT_TRUE(mesh) << fault;
+  for (const Vec3& v : mesh->vertices) {
+    EXPECT_LE(std::fabs(v.x), kMaxMd2Extent);
+    EXPECT_LE(std::fabs(v.y), kMaxMd2Extent);
+    EXPECT_LE(std::fabs(v.z), kMaxMd2Extent);
+  }
+}
+
+// A vertex that no face uses, and faces whose vectors are tiny, still give finite normals.
+TEST(Md2Parser, NormalsAreFiniteForUnusedVerticesAndTinyFaces) {
+  Md2File md2;
+  md2.scale = {1e-30f, 1e-30f, 1e-30f};
+  md2.vertices = {{1, 0, 0}, {0, 0, 1}, {0, 0, 0}, {9, 9, 9}};
+  const auto mesh = parseMd2(md2.bytes());
+  ASSERT_TRUE(mesh);
+  for (const Vec3& n : mesh->normals) {
+    EXPECT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z));
+  }
+  expectVec3(mesh->normals[3], 0, 0, 0);
+}
+
 class Md2Loading : public testing::Test {
  protected:
   void SetUp() override {
@@ -284,6 +348,11 @@ TEST_F(Md2Loading, AModelThatCannotBeLoadedEndsTheProgramWithItsMessage) {
               "Error: Unable to find the file: Pics/earth_main.md2!");
   EXPECT_EXIT(loadMd2(model, "Pics/old.md2"), testing::ExitedWithCode(1),
               "Error: Invalid file format \\(version 7, not 8\\): Pics/old.md2!");
+  Md2File nan;
+  nan.scale[1] = std::numeric_limits<float>::quiet_NaN();
+  write("Pics/nan.md2", nan.bytes());
+  EXPECT_EXIT(loadMd2(model, "Pics/nan.md2"), testing::ExitedWithCode(1),
+              "Error: Invalid file format \\(the y scale is not a finite number\\): Pics/nan.md2!");
 }
 
 // Lit from +z towards -z, a corner whose drawn normal is (0, 0, -1) gets the full diffuse light;

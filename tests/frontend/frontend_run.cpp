@@ -26,7 +26,7 @@ FrontEndRun runFromLaunch(const std::string& name, const std::string& script, in
 
 std::string savedSlotText(int race, int level, int difficulty, int attributeLevel) {
   std::string text = std::to_string(race) + "\n" + std::to_string(level) + "\n" + std::to_string(difficulty) + "\n" +
-                     std::to_string(race) + "\n120.000000\n1\n0.000000\n";
+                     std::to_string(race) + "\n500.000000\n1\n0.000000\n";
   for (int i = 0; i < 5; ++i) text += std::to_string(attributeLevel) + ".000000\n";
   text += "0\n150\n300\n0\n0\n100\n70\n1\n1\n0\n0\n0.100000\n";
   return text;

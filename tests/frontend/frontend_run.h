@@ -19,6 +19,7 @@ FrontEndRun runFromLaunch(const std::string& name, const std::string& script, in
 std::string dataDirArg();
 void writeTextFile(const std::string& path, const std::string& text);
 
-// A whole saved-game slot: side, level index and difficulty, then the progression (every
-// attribute at attributeLevel), the sound settings and the turn rate; 24 lines.
+// A whole saved-game slot: side, level index and difficulty, then the progression (ship level 1
+// at the level floor 500, which has granted 8 points; every attribute at attributeLevel), the
+// sound settings and the turn rate; 24 lines.
 std::string savedSlotText(int race, int level, int difficulty, int attributeLevel = 2);

@@ -4,6 +4,7 @@ set(VS_PERSIST_DIR ${CMAKE_SOURCE_DIR}/src/persist)
 set(VS_PERSIST_FUZZ_DIR ${CMAKE_SOURCE_DIR}/tests/persist/fuzz)
 vs_add_fuzzer(persist_slot
   SOURCES ${VS_PERSIST_FUZZ_DIR}/save_slot_fuzz.cpp ${VS_PERSIST_DIR}/save_slot_text.cpp ${VS_PERSIST_DIR}/text_lines.cpp
+    ${CMAKE_SOURCE_DIR}/src/core/ship_ladder.cpp
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/persist_slot)
 vs_add_fuzzer(persist_scores
   SOURCES ${VS_PERSIST_FUZZ_DIR}/high_scores_fuzz.cpp ${VS_PERSIST_DIR}/high_score_text.cpp ${VS_PERSIST_DIR}/text_lines.cpp

@@ -72,7 +72,10 @@ TEST(LevelNames, ShippedFilesReadBackAndOtherSidesAreRefused) {
   EXPECT_STREQ(levelName(1), "A Power Failure");
 }
 
-TEST(LevelNames, MissingOrCorruptFileKeepsThePreviousNames) {
+// Issue 35, fault 9: a side's file that is missing, empty or garbage is reported, naming the file
+// and what is wrong, once per side and run, and the briefing shows the mission table's names
+// instead of blank ones.
+TEST(LevelNames, AnUnusableFileIsReportedOnceAndTheMissionTableNamesAreShown) {
   const std::string dir = scratchDir("level-names");
   std::filesystem::create_directories(dir + "/Save");
   platform::setDataDirectory(dir);
@@ -80,10 +83,52 @@ TEST(LevelNames, MissingOrCorruptFileKeepsThePreviousNames) {
   ASSERT_TRUE(readLevelNames(0));
   EXPECT_STREQ(levelName(4), "Name 5");
 
-  std::ofstream(dir + "/Save/lns1.z") << "Only\nthree\nlines\n";
-  EXPECT_FALSE(readLevelNames(1));
-  EXPECT_FALSE(readLevelNames(2));  // no such file
-  EXPECT_STREQ(levelName(4), "Name 5");
+  struct Case {
+    int side;
+    const char* what;
+    std::string contents;  // nothing written when empty and missing
+    bool missing;
+    const char* message;
+    int level;
+    const char* name;
+  };
+  const Case cases[] = {
+      {1, "three lines", "Only\nthree\nlines\n", false, "Damaged level names: Save/lns1.z (only 3 lines)", 6,
+       "Rondevous"},
+      {2, "missing", "", true, "Unable to load level names: Save/lns2.z", 1, "Cloaking 101"},
+      {3, "empty", "", false, "Damaged level names: Save/lns3.z (empty)", 13, "The Trip Home"},
+      {0, "garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false,
+       "Damaged level names: Save/lns0.z (line 2: a control character)", 0, "Welcome to Void Sentry"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir + "/Save/lns" + std::to_string(c.side) + ".z";
+    if (!c.missing) std::ofstream(path, std::ios::binary) << c.contents;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(readLevelNames(c.side)) << c.what;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.message), std::string::npos) << c.what << ": " << said;
+    EXPECT_STREQ(levelName(c.level), c.name) << c.what;
+    for (int level = 0; level < kLevelNameCount; ++level) EXPECT_STRNE(levelName(level), "") << c.what;
+    // The next level load of the run says nothing more.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(readLevelNames(c.side)) << c.what;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+  }
+  EXPECT_FALSE(readLevelNames(4));
+  EXPECT_FALSE(readLevelNames(-1));
+}
+
+// The table's names are the files' names: the shipped files and the briefings agree.
+TEST(LevelNames, TheMissionTableNamesAreTheShippedOnes) {
+  const char* data = std::getenv("VS_DATA_DIR");
+  if (!data || !std::filesystem::exists(std::filesystem::path(data) / "Save")) GTEST_SKIP() << "no data directory";
+  platform::setDataDirectory(data);
+  for (int side = 0; side < 4; ++side) {
+    ASSERT_TRUE(readLevelNames(side));
+    const LevelNames table = missionTableNames(side);
+    for (int level = 0; level < kLevelNameCount; ++level)
+      EXPECT_STREQ(table.names[std::size_t(level)].data(), levelName(level)) << side << ":" << level;
+  }
 }
 
 }  // namespace

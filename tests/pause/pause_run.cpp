@@ -37,10 +37,10 @@ std::string slotText(const SlotContents& slot) {
   char text[512];
   const int* a = slot.attributes;
   std::snprintf(text, sizeof text,
-                "%d\n%d\n%d\n%d\n%f\n1\n%f\n%f\n%f\n%f\n%f\n%f\n0\n%d\n%d\n0\n%d\n100\n70\n1\n1\n0\n0\n%f\n", slot.race,
-                slot.level, slot.difficulty, slot.race, slot.levelFloor, double(slot.points), double(a[0]),
-                double(a[1]), double(a[2]), double(a[3]), double(a[4]), slot.score, slot.nextThreshold, slot.points,
-                double(slot.turnRate));
+                "%d\n%d\n%d\n%d\n%f\n%d\n%f\n%f\n%f\n%f\n%f\n%f\n0\n%d\n%d\n0\n%d\n100\n70\n1\n1\n0\n0\n%f\n",
+                slot.race, slot.level, slot.difficulty, slot.race, slot.levelFloor, slot.shipLevel, double(slot.points),
+                double(a[0]), double(a[1]), double(a[2]), double(a[3]), double(a[4]), slot.score, slot.nextThreshold,
+                slot.points, double(slot.turnRate));
   return text;
 }
 

@@ -28,14 +28,16 @@ PauseRun runPaused(const std::string& name, const std::string& script, int frame
 void writeText(const std::string& path, const std::string& text);
 std::string readText(const std::string& path);
 
-// A saved-game slot: side, level index, difficulty, the level floor, the score (experience),
-// the five attribute levels (engine, armour, shield, weapon 1, weapon 2), the unspent points and
-// the turn rate.
+// A saved-game slot: side, level index, difficulty, the level floor, the ship level, the score
+// (experience), the five attribute levels (engine, armour, shield, weapon 1, weapon 2), the
+// unspent points and the turn rate. A slot loads only when its ship level and points (spent and
+// unspent) are no more than the ladder granted up to its level floor (core/ship_ladder.h).
 struct SlotContents {
   int race = 0;
   int level = 0;
   int difficulty = 1;
   double levelFloor = 0;
+  int shipLevel = 0;
   int score = 0;
   int nextThreshold = 50;
   int attributes[5] = {1, 1, 1, 1, 1};

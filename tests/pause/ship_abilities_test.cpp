@@ -20,13 +20,17 @@ std::string clicks(int first, int count, int x, int y) {
   return s;
 }
 
-// A saved game whose experience (60) has passed the first threshold: loading it from the main
-// menu, the ship levels up behind the briefing, and closing the briefing opens the page.
+// A saved game at ship level 1 whose experience (5000) has passed the next threshold above its
+// level floor (1500, which granted 12 points: 9 are spent): loading it from the main menu, the
+// ship levels up behind the briefing, and closing the briefing opens the page.
 TEST(ShipAbilities, ALevelUpOpensThePageWherePointsMoveWithinTheLimits) {
   const PauseRunDirs dirs = pauseRunDirs("abilities");
   SlotContents slot;
   slot.level = 2;
-  slot.score = 60;
+  slot.levelFloor = 1500;
+  slot.shipLevel = 1;
+  slot.score = 5000;
+  slot.nextThreshold = 5000;
   slot.attributes[0] = 1;  // engine
   slot.attributes[1] = 7;  // armour
   slot.attributes[2] = 2;  // shield

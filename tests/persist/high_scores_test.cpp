@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "persist/high_scores.h"
 #include "persist/save_slots.h"
@@ -102,29 +105,113 @@ TEST_F(HighScoreTest, NamesAreStoredWithoutLineBreaksOrControlCharacters) {
   EXPECT_EQ(read.escapeArtists[9].kills, 9);
 }
 
-TEST_F(HighScoreTest, RefusesABadFileAndKeepsTheLists) {
+// Issue 35, fault 2: one damaged entry costs that entry only. Every entry that reads well is
+// kept, before and after the damaged one; in the damaged entry's list the later entries move up
+// one place and a blank one fills the last place.
+TEST_F(HighScoreTest, ADamagedEntryCostsThatEntryOnly) {
   struct Case {
     int line;
     std::string value;
+    bool killers;  // the damaged entry's list
+    int place;
+    const char* fault;
   };
   const Case cases[] = {
-      {1, std::string(30, 'x')},  // a name longer than an entry holds
-      {5, "Bad\x07Name"},        {2, "-1"}, {7, "-0.5"}, {7, "nan"}, {4, "4"}, {80, "-1"}, {42, "99999999999"},
+      {80, "9", false, 9, "lines 77-80 (escape artist 10): side '9' is not 0..3"},
+      {1, std::string(30, 'x'), true, 0, "lines 1-4 (killer 1): a name of 30 bytes (at most 29)"},
+      {5, "Bad\tName", false, 0, "lines 5-8 (escape artist 1): a control character in the name"},
+      {5, "Bad\x07Name", false, 0, "lines 5-8 (escape artist 1): a control character in the name"},
+      {42, "-3", true, 5, "lines 41-44 (killer 6): kills '-3' are not a count"},
+      {42, "99999999999", true, 5, "lines 41-44 (killer 6): kills '99999999999' are not a count"},
+      {7, "-0.5", false, 0, "lines 5-8 (escape artist 1): time '-0.5' is not a time"},
+      {7, "nan", false, 0, "lines 5-8 (escape artist 1): time 'nan' is not a time"},
+      {4, "4", true, 0, "lines 1-4 (killer 1): side '4' is not 0..3"},
+      {30, std::string(80, '7'), false, 3, "lines 29-32 (escape artist 4): line 2 is longer than 79 characters"},
   };
   for (const Case& c : cases) {
-    HighScores kept = sampleScores();
-    kept.killers[3].kills = 555;
-    EXPECT_FALSE(parseHighScores(sampleWithLine(c.line, c.value), kept)) << "line " << c.line;
-    EXPECT_EQ(kept.killers[3].kills, 555) << "line " << c.line;
+    const std::string context = "line " + std::to_string(c.line) + " = " + c.value;
+    HighScores read = sampleScores();
+    read.killers[3].kills = 555;  // nothing of the lists in memory survives a read
+    std::vector<std::string> faults;
+    EXPECT_FALSE(parseHighScores(sampleWithLine(c.line, c.value), read, &faults)) << context;
+    ASSERT_EQ(faults.size(), 1u) << context;
+    EXPECT_EQ(faults[0], c.fault) << context;
+    HighScores expected = sampleScores();
+    HighScoreList& damaged = c.killers ? expected.killers : expected.escapeArtists;
+    for (int place = c.place; place + 1 < kHighScorePlaces; ++place)
+      damaged[std::size_t(place)] = damaged[std::size_t(place) + 1];
+    damaged[kHighScorePlaces - 1] = HighScoreEntry{};
+    expectSameScores(read, expected);
   }
+
+  // A file cut short keeps every entry before the cut.
   std::string text = formatHighScores(sampleScores());
   text.erase(text.rfind('\n', text.size() - 2) + 1);  // 79 lines
-  HighScores kept = sampleScores();
-  EXPECT_FALSE(parseHighScores(text, kept));
+  HighScores read;
+  std::vector<std::string> faults;
+  EXPECT_FALSE(parseHighScores(text, read, &faults));
+  EXPECT_EQ(faults, std::vector<std::string>{"lines 77-80 (escape artist 10): missing"});
+  EXPECT_EQ(nameOf(read.escapeArtists[8]), "Escape 8");
+  EXPECT_EQ(nameOf(read.escapeArtists[9]), "");
+  EXPECT_EQ(nameOf(read.killers[9]), "Killer 9");
+}
 
-  writeFile(userSaveDir() + "misc.z", text);
-  gHighScores = sampleScores();
+// Issue 35, fault 2 end to end: after a Survival game the file is written back with every entry
+// that read well (never blank entries over good ones), and a copy of the damaged file is kept
+// beside it first.
+TEST_F(HighScoreTest, ADamagedFileIsCopiedAndItsGoodEntriesWrittenBack) {
+  const std::string damaged = sampleWithLine(80, "9");
+  const std::string path = userSaveDir() + "misc.z";
+  writeFile(path, damaged);
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(readHighScores());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("lines 77-80 (escape artist 10): side '9' is not 0..3"), std::string::npos) << said;
+  EXPECT_NE(said.find("the 19 entries that read well are kept"), std::string::npos) << said;
+  EXPECT_EQ(nameOf(gHighScores.killers[9]), "Killer 9");
+  EXPECT_EQ(nameOf(gHighScores.escapeArtists[8]), "Escape 8");
+
+  // The Survival result ranks a run into the lists and writes them on leaving.
+  setHighScoreName(gHighScores.killers[0], "Newcomer");
+  std::string why = "stale";
+  ASSERT_TRUE(writeHighScores(&why));
+  EXPECT_EQ(why, "");
+  HighScores written;
+  ASSERT_TRUE(parseHighScores(readFile(path), written));
+  EXPECT_EQ(nameOf(written.killers[0]), "Newcomer");
+  for (int place = 1; place < kHighScorePlaces; ++place)
+    EXPECT_EQ(nameOf(written.killers[std::size_t(place)]), "Killer " + std::to_string(place));
+  for (int place = 0; place < kHighScorePlaces - 1; ++place)
+    EXPECT_EQ(nameOf(written.escapeArtists[std::size_t(place)]), "Escape " + std::to_string(place));
+
+  std::vector<std::string> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(userSaveDir())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("misc.z.damaged-", 0) == 0) copies.push_back(name);
+  }
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(readFile(userSaveDir() + copies[0]), damaged);
+  // A whole file is simply replaced, with no further copy.
+  ASSERT_TRUE(writeHighScores());
+  std::size_t damagedCopies = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(userSaveDir()))
+    damagedCopies += entry.path().filename().string().find(".damaged-") != std::string::npos;
+  EXPECT_EQ(damagedCopies, 1u);
+}
+
+// A score file that cannot be read at all is never replaced (its entries may be good), and the
+// write says why.
+TEST_F(HighScoreTest, AnUnreadableFileIsNotReplaced) {
+  const std::string path = userSaveDir() + "misc.z";
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path);
+  gHighScores = sampleScores();
+  std::string why;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(readHighScores());
+  EXPECT_FALSE(writeHighScores(&why));
+  testing::internal::GetCapturedStderr();
+  EXPECT_NE(why.find("cannot be read to keep a copy of it (Is a directory)"), std::string::npos) << why;
   expectSameScores(gHighScores, sampleScores());
 }
 

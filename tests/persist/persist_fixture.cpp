@@ -66,12 +66,13 @@ SavedGame sampleGame() {
   game.levelIndex = 12;
   game.difficulty = Hard;
   game.campaignRace = Vudariian;
-  game.lastLevelScore = 2500.25;
-  game.shipLevel = 4;
+  // Five rungs passed (20 points): 17 spent, 3 unspent.
+  game.lastLevelScore = 15000.25;
+  game.shipLevel = 5;
   game.attributeLevels = {2.0f, 3.0f, 4.0f, 5.0f, 8.0f};
   game.regenerationGained = true;
-  game.score = 3170;
-  game.nextLevelScore = 4000;
+  game.score = 17170;
+  game.nextLevelScore = 35000;
   game.reservedCounter = -7;
   game.attributePoints = 3;
   saved.sound = {false, false, 35, 0, true, true};

@@ -32,7 +32,8 @@ void writeFile(const std::string& path, const std::string& text);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
 
-// A game with a value in every saved field that differs from the defaults.
+// A game with a value in every saved field that differs from the defaults, at ship level 5 on
+// the level floor 15000.25 with 17 of its 20 attribute points spent.
 SavedGame sampleGame();
 void expectSameSound(const audio::SoundSettings& actual, const audio::SoundSettings& expected);
 void expectSameSavedGame(const SavedGame& actual, const SavedGame& expected);

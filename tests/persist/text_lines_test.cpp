@@ -2,6 +2,13 @@
 // conversions take it, and whole values for the settings.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "persist/high_scores.h"
+#include "persist/level_names.h"
+#include "persist/save_slots.h"
+#include "persist/settings.h"
 #include "persist/text_lines.h"
 
 namespace {
@@ -74,3 +81,50 @@ TEST(TextLines, RealsAreWrittenWithSixDecimalsWhateverTheLocale) {
 }
 
 }  // namespace
+
+// Issue 35, fault 9: a UTF-8 byte-order mark before line 1 (as Windows editors write one) is not
+// part of the first value, in every reader of a player's file and of the level names.
+namespace bom {
+
+constexpr const char* kMark = "\xEF\xBB\xBF";
+
+TEST(ByteOrderMark, IsSkippedBeforeLineOneByEveryReader) {
+  // A saved game of Lords of Polis: with the mark taken as part of line 1, it read as Earth.
+  const std::string slot =
+      "3\n12\n2\n1\n15000.250000\n5\n3.000000\n2.000000\n3.000000\n4.000000\n5.000000\n8.000000\n"
+      "1\n17170\n35000\n-7\n3\n35\n0\n0\n0\n1\n1\n0.130000\n";
+  for (const std::string& marks : {std::string(kMark), std::string(kMark) + kMark}) {
+    SavedGame saved;
+    ASSERT_TRUE(parseSaveSlot(marks + slot, saved));
+    EXPECT_EQ(saved.game.race, LordsOfPolis);
+    SlotSummaryEntry entry;
+    ASSERT_TRUE(parseSlotSummary(marks + slot, entry));
+    EXPECT_EQ(entry.race, LordsOfPolis);
+    ASSERT_TRUE(parseSlotSummary(marks + "NONE\n", entry));
+    EXPECT_FALSE(entry.used);
+
+    HighScores scores, plain;
+    const std::string text = "Ace\n12\n60.000000\n2\n";
+    std::string file;
+    for (int i = 0; i < 2 * kHighScorePlaces; ++i) file += text;
+    ASSERT_TRUE(parseHighScores(file, plain));
+    ASSERT_TRUE(parseHighScores(marks + file, scores));
+    EXPECT_STREQ(scores.killers[0].name.data(), "Ace");
+
+    Settings settings;
+    std::vector<std::string> problems;
+    parseSettings(marks + "control_type = 0\nmusic_volume = 40\n", settings, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(settings.controlType, 0);
+
+    std::string lines;
+    for (int i = 1; i <= kLevelNameCount; ++i) lines += "Name " + std::to_string(i) + "\n";
+    LevelNames names;
+    ASSERT_TRUE(parseLevelNames(marks + lines, names));
+    EXPECT_STREQ(names.names[0].data(), "Name 1");
+  }
+  // Only at the very start: a mark inside a name stays part of it.
+  EXPECT_EQ(skipByteOrderMark(std::string("a") + kMark), std::string("a") + kMark);
+}
+
+}  // namespace bom

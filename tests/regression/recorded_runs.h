@@ -57,9 +57,18 @@ inline nlohmann::json withoutTiming(nlohmann::json report) {
 }
 
 // Reports may gain fields but never lose or change one: every field of the recorded report must
-// be in the new one with the same value. Returns the path of the first difference, or "".
+// be in the new one with the same value (also inside the objects of a list, such as the slots). Returns the path of the
+// first difference, or "".
 inline std::string firstDifference(const nlohmann::json& expected, const nlohmann::json& actual,
                                    const std::string& path) {
+  if (expected.is_array()) {
+    if (!actual.is_array() || actual.size() != expected.size()) return path;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      std::string difference = firstDifference(expected[i], actual[i], path + "/" + std::to_string(i));
+      if (!difference.empty()) return difference;
+    }
+    return "";
+  }
   if (!expected.is_object()) return expected == actual ? "" : path;
   if (!actual.is_object()) return path;
   for (const auto& [key, value] : expected.items()) {

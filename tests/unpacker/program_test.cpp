@@ -193,13 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "notes.ogg is not an Ogg Vorbis file",
                 {"a.wav"},
                 {"notes.wav"}},
-        RunCase{"truncated_keeps_samples",
+        RunCase{"truncated_keeps_samples_apart",
                 "1\ncut.ogg\n",
                 {{"cut.ogg", Content::Truncated}},
                 1,
-                "cut.ogg is cut short",
-                {"cut.wav"},
-                {}},
+                "cut.ogg is cut short (its last Ogg page is incomplete or missing); cut.wav was not written",
+                {"cut.wav.partial"},
+                {"cut.wav"}},
         RunCase{"output_not_writable",
                 "2\na.ogg\nb.ogg\n",
                 {{"a.ogg", Content::Ogg}, {"b.ogg", Content::Ogg}, {"a.wav", Content::Directory}},
@@ -230,6 +230,46 @@ INSTANTIATE_TEST_SUITE_P(
                 {"a.wav"},
                 {}}),
     [](const auto& test) { return std::string(test.param.title); });
+
+// Issue 35, fault 6: an Ogg file that fails to decode never replaces a good WAV file written
+// before; what it did decode goes to "<name>.wav.partial", and the message says both.
+TEST_F(unpackProgram, ADamagedOggNeverReplacesAGoodWav) {
+  struct Damage {
+    const char* what;
+    void (*apply)(std::vector<unsigned char>& ogg);
+    const char* message;
+  };
+  const Damage damages[] = {
+      {"cut in half", [](std::vector<unsigned char>& ogg) { ogg.resize(ogg.size() / 2); },
+       "theclimb.ogg is cut short (its last Ogg page is incomplete or missing); theclimb.wav was not written (an "
+       "older one is left as it was); the "},
+      {"bytes flipped in the middle",
+       [](std::vector<unsigned char>& ogg) {
+         for (std::size_t i = ogg.size() / 2; i < ogg.size() / 2 + 4096; ++i) ogg[i] ^= 0xFF;
+       },
+       "theclimb.wav was not written (an older one is left as it was); the "},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    fs::remove(dir / "theclimb.wav.partial");
+    makeOgg(dir / "theclimb.ogg", Tone{"sox", 2, 44100, 6.0});
+    writeText(dir / "Oggdata.z", "1\ntheclimb.ogg\n");
+    ASSERT_EQ(unpack().exitCode, 0);
+    const std::vector<unsigned char> good = readBytes(dir / "theclimb.wav");
+
+    std::vector<unsigned char> ogg = readBytes(dir / "theclimb.ogg");
+    damage.apply(ogg);
+    writeText(dir / "theclimb.ogg", std::string(ogg.begin(), ogg.end()));
+    const RunResult run = unpack();
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find(damage.message), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("bytes decoded so far are in theclimb.wav.partial"), std::string::npos) << run.errors;
+    EXPECT_TRUE(readBytes(dir / "theclimb.wav") == good) << "the good WAV file was replaced";
+    const std::vector<unsigned char> partial = readBytes(dir / "theclimb.wav.partial");
+    expectHeader(partial, 2, 44100);
+    EXPECT_LT(partial.size(), good.size());
+  }
+}
 
 TEST_F(unpackProgram, ListBeyondTwentyDecodesTheFirstTwentyAndFails) {
   makeOgg(dir / "f.ogg", Tone{"sox", 1, 22050, 0.2});

@@ -1,10 +1,13 @@
-// Score-file reading of arbitrary text: accepted lists hold names that fit and stay single
-// lines, values in range, and write back as a file that reads the same.
+// Score-file reading of arbitrary text: the entries kept (all that read well, whatever else the
+// file holds) have names that fit and stay single lines and values in range, and write back as a
+// file that reads whole and the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "persist/high_scores.h"
 
@@ -27,7 +30,11 @@ void checkList(const HighScoreList& list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   HighScores scores;
-  if (!parseHighScores(std::string_view(reinterpret_cast<const char*>(data), size), scores)) return 0;
+  std::vector<std::string> faults;
+  const bool whole = parseHighScores(std::string_view(reinterpret_cast<const char*>(data), size), scores, &faults);
+  // Whole, or one description per entry that is left out.
+  check(whole == faults.empty() && faults.size() <= 2 * kHighScorePlaces);
+  // Whatever the file, the entries kept are well formed and write back whole.
   checkList(scores.killers);
   checkList(scores.escapeArtists);
   const std::string written = formatHighScores(scores);

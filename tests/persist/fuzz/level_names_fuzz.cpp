@@ -32,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LevelNames names;
   names.names[0][0] = 'x';
   const LevelNames before = names;
-  if (!parseLevelNames(std::string_view(reinterpret_cast<const char*>(data), size), names)) {
-    check(names.names == before.names);
+  std::string fault;
+  if (!parseLevelNames(std::string_view(reinterpret_cast<const char*>(data), size), names, &fault)) {
+    check(names.names == before.names && !fault.empty());
     return 0;
   }
+  check(fault.empty());
   std::string written;
   for (const auto& name : names.names) {
     check(cleanName(name));
