@@ -22,6 +22,11 @@ if [ -z "$host" ]; then
   cmake --build "$host" -j "$jobs" --target game_data
 fi
 mkdir -p build-windows
+# Libraries found in an older prefix would stay in the cache: a new prefix starts a fresh configuration.
+if [ "$(cat build-windows/libraries-prefix 2>/dev/null)" != "$prefix" ]; then
+  rm -f build-windows/CMakeCache.txt
+  echo "$prefix" >build-windows/libraries-prefix
+fi
 "$host/tools/contentgen/contentgen" --windows-icon build-windows/void-sentry.ico
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \

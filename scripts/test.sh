@@ -26,6 +26,8 @@ scripts/install-deps.sh windows
 stage "packages"
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+# The tests' precompiled header is cached too: its content, not its time stamps, decides.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 # Layout first: every C++ source must already be in the repository's clang-format style.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
