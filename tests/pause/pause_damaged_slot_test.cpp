@@ -63,8 +63,9 @@ TEST(PauseDamagedSlot, ASaveThatFailsSaysWhy) {
   const PauseRun run =
       runPaused("damaged-slot-folder", openSavePage() + clickAt(75, 682, 475) + clickAt(80, 682, 475), 88, dirs);
   ASSERT_EQ(run.game.status, 0) << run.game.output;
-  EXPECT_NE(run.game.output.find("Error: Could not save: the slot's file cannot be read to keep a copy of it (Is a "
-                                 "directory)"),
+  EXPECT_NE(run.game.output.find(
+                "Error: Could not save: the slot's file cannot be read to keep a copy of it (not a regular file "
+                "but a directory)"),
             std::string::npos)
       << run.game.output;
   EXPECT_EQ(run.game.output.find("Save Files Corrupt!"), std::string::npos) << run.game.output;

@@ -211,7 +211,8 @@ TEST_F(HighScoreTest, AnUnreadableFileIsNotReplaced) {
   EXPECT_FALSE(readHighScores());
   EXPECT_FALSE(writeHighScores(&why));
   testing::internal::GetCapturedStderr();
-  EXPECT_NE(why.find("cannot be read to keep a copy of it (Is a directory)"), std::string::npos) << why;
+  EXPECT_NE(why.find("cannot be read to keep a copy of it (not a regular file but a directory)"), std::string::npos)
+      << why;
   expectSameScores(gHighScores, sampleScores());
 }
 

@@ -346,7 +346,7 @@ TEST_F(SaveSlotTest, ASaveThatFailsSaysWhy) {
   std::filesystem::create_directories(slotPath(2));  // a folder where the slot's file belongs
   std::string why;
   EXPECT_FALSE(saveGame(2, &why));
-  EXPECT_NE(why.find("Is a directory"), std::string::npos) << why;
+  EXPECT_NE(why.find("not a regular file but a directory"), std::string::npos) << why;
 
   const std::string file = root() + "/not-a-folder";
   writeFile(file, "x");
