@@ -68,7 +68,7 @@ void fill(Particle& p, const ParticleSpec& spec) {
   p.text = nullptr;
 }
 
-// The spec with its jitter drawn: size, position, velocity, colour (the start colour capped at 1).
+// The ParticleSpec with its jitter drawn: size, position, velocity, colour (the start colour capped at 1).
 ParticleSpec jittered(ParticleSpec spec) {
   if (spec.jitterSize) jitterSizes(spec.size0, spec.size1);
   if (spec.jitterPosition) jitterVec3(spec.position);

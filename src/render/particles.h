@@ -126,7 +126,7 @@ void emitSpark(ParticleSystem& system, const ParticleSpec& spec);
 // only the size and colour jitter flags are taken.
 void emitPuff(ParticleSystem& system, const ParticleSpec& spec);
 
-// A floating text of the spec's type, NumberText (text a format taking the parameter as an int)
+// A floating text of the ParticleSpec's type, NumberText (text a format taking the parameter as an int)
 // or PlainText, fading and never jittered.
 void emitText(ParticleSystem& system, const ParticleSpec& spec);
 
