@@ -74,7 +74,9 @@ build_one() {
     libpng1.6) cmake_lib "$src" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$prefix" ;;
     libjpeg-turbo) cmake_lib "$src" -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON ;;
     libogg) cmake_lib "$src" -DINSTALL_DOCS=OFF ;;
-    libvorbis) cmake_lib "$src" ;;
+    # Compiled as Debian compiles it (its configure's x86 Linux flags, then -O2): the decoder's
+    # arithmetic then rounds as the Linux library's does, so both unpackers write the same WAVs.
+    libvorbis) cmake_lib "$src" -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS="-O2 -ffast-math -mno-ieee-fp -fsigned-char -D_REENTRANT" ;;
     # Only the parts the game uses: no 2D renderer back ends, no HID drivers of its own, no Vulkan.
     libsdl2) cmake_lib "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_HIDAPI=OFF -DSDL_RENDER_D3D=OFF \
       -DSDL_VULKAN=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF ;;

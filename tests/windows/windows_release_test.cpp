@@ -4,7 +4,6 @@
 // VS_WINDOWS_BUILD names the cross build's tree (scripts/test.sh sets it).
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -173,20 +172,9 @@ TEST_F(WindowsRelease, TheUnpackerWritesTheSameWavFiles) {
       << readFile(dir + "/out.txt");
   for (const std::string& ogg : oggs) {
     const std::string wav = ogg.substr(0, ogg.size() - 4) + ".wav";
-    // libvorbis decodes with the C library's own trigonometry, so a rare sample may round one step
-    // apart between the systems: the header and length must match, each sample within one step.
     const std::string written = readFile(fs::path(dir) / wav), linux = readFile(data / wav);
     ASSERT_EQ(written.size(), linux.size()) << wav;
-    ASSERT_GE(written.size(), 44u) << wav;
-    EXPECT_EQ(written.substr(0, 44), linux.substr(0, 44)) << wav;
-    std::size_t differing = 0;
-    for (std::size_t i = 44; i + 1 < written.size(); i += 2) {
-      const int a = std::int16_t(std::uint8_t(written[i]) | std::uint8_t(written[i + 1]) << 8);
-      const int b = std::int16_t(std::uint8_t(linux[i]) | std::uint8_t(linux[i + 1]) << 8);
-      EXPECT_LE(std::abs(a - b), 1) << wav << " at byte " << i;
-      differing += a != b;
-    }
-    std::printf("%s: %zu of %zu samples one step apart\n", wav.c_str(), differing, (written.size() - 44) / 2);
+    EXPECT_TRUE(written == linux) << wav << " differs from the Linux unpacker's";
   }
 }
 
