@@ -28,6 +28,8 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
 # The tests' precompiled header is cached too: its content, not its time stamps, decides.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Paths inside the tree are hashed relative to it, so a checkout elsewhere reuses the same objects.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 
 # Layout first: every C++ source must already be in the repository's clang-format style.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
@@ -37,11 +39,12 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz -j "$jobs"
 stage "fuzz targets (clang)"
 
-# Every build type must build: the Release configuration compiles everything, tests included. It
-# is configured as a Debian packager would (Debian's games layout, with its data), and the test
-# build checks the packages made from it.
+# The Release configuration a Debian packager builds (Debian's games layout): the programs and
+# their data, warnings as errors; the test build checks the packages made from it. Its tests are
+# the test build's, so they are not compiled a second time here.
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVS_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games "${launcher[@]}" >/dev/null
+  -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games -DVS_TESTS=OFF -DVS_BENCH=OFF \
+  "${launcher[@]}" >/dev/null
 cmake --build build-release -j "$jobs"
 stage "release build"
 

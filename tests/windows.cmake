@@ -7,7 +7,6 @@ include(GoogleTest)
 add_library(vs_test_support STATIC ${CMAKE_CURRENT_SOURCE_DIR}/support/scratch.cpp)
 target_include_directories(vs_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(vs_test_support PUBLIC vs_app GTest::gtest)
-target_compile_definitions(vs_test_support PUBLIC VS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 set(VS_WINDOWS_TESTS
   "core: core/stable_math_test.cpp"

@@ -6,6 +6,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/options.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(FrameCap, HoldsToTheDisplayUnlessEveryFrameIsAskedFor) {
       {{"--no-vsync"}, 60, 0},                            // every frame the machine can draw
       {{"--timedemo", "arena"}, 60, 0},                   // measures every frame
       {{"--headless", "--fixed-step", "10"}, 0, 0},       // tests run as fast as they can
-      {{"--replay", VS_SOURCE_DIR "/README.md"}, 60, 0},  // the option needs a file that exists
+      {{"--replay", sourceDir() + "/README.md"}, 60, 0},  // the option needs a file that exists
       {{"--max-fps", "30"}, 144, 30},                     // an explicit cap wins...
       {{"--no-vsync", "--max-fps", "75"}, 60, 75},
       {{"--fixed-step", "10", "--max-fps", "100"}, 0, 100},  // ...even for a fixed-step run

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/scratch.h"
+
 namespace recorded {
 
 struct RecordedRun {
@@ -41,7 +43,7 @@ inline constexpr const char* kScript =
 inline constexpr int kFrames = 360;
 
 inline std::filesystem::path fixtureDir() {
-  return std::filesystem::path(VS_SOURCE_DIR) / "tests" / "fixtures" / "regression";
+  return std::filesystem::path(sourceDir()) / "tests" / "fixtures" / "regression";
 }
 
 inline bool updating() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/file_system.h"
 
@@ -16,6 +17,12 @@ std::string scratchDir(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return platform::utf8Path(dir);
+}
+
+std::string sourceDir() {
+  const char* dir = std::getenv("VS_SOURCE_DIR");
+  if (!dir) throw std::runtime_error("VS_SOURCE_DIR is not set: run the tests through ctest");
+  return dir;
 }
 
 nlohmann::json readJson(const std::string& path) {

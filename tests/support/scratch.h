@@ -8,3 +8,7 @@
 std::string scratchDir(const std::string& name);
 
 nlohmann::json readJson(const std::string& path);
+
+// The source tree (VS_SOURCE_DIR in the test environment), for fixtures and scripts kept there.
+// It is read at run time so that no compiled test depends on where the tree is checked out.
+std::string sourceDir();

@@ -16,6 +16,7 @@
 #include "regression/recorded_runs.h"
 #include "support/picture.h"
 #include "support/run_game.h"
+#include "support/scratch.h"
 #include "support/x_session.h"
 
 namespace {
@@ -42,7 +43,7 @@ class WindowsRelease : public testing::Test {
   // Runs a program of the Windows build under Wine; its output goes to out, its status back.
   int runWindows(const std::string& program, const std::string& args, const std::string& out,
                  const std::string& inDir = ".") {
-    const std::string command = "SDL_AUDIODRIVER=dummy VS_WINEPREFIX='" + prefix() + "' '" + VS_SOURCE_DIR +
+    const std::string command = "SDL_AUDIODRIVER=dummy VS_WINEPREFIX='" + prefix() + "' '" + sourceDir() +
                                 "/scripts/wine-run.sh' '" + build_ + "/" + program + "' " + args;
     return shellStatus("cd '" + inDir + "' && " + x_.on(command) + " >'" + out + "' 2>&1");
   }
