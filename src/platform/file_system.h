@@ -41,6 +41,7 @@ std::string readExactly(ReadableFile& file, unsigned char* into, std::size_t siz
 // when the file cannot be opened or read, or is not a regular file, with the reason in whyNot.
 bool readFileStart(const std::string& path, std::size_t maxBytes, std::string& contents, std::string* whyNot = nullptr);
 
+// Whether anything is at path: a link counts, even one that leads nowhere.
 bool pathExists(const std::string& path);
 
 // A write never replaces a file in place: the new contents go to a temporary file in the same
@@ -52,7 +53,8 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
 // Removes the temporary files that writes cut short by a crash left in dir; returns how many.
 int removeTemporaryFiles(const std::string& dir);
 
-// Creates dir and its parents where missing; false with the system's reason when it cannot.
+// Creates dir and its parents where missing; false with the reason when it cannot ("'x' is not a
+// folder" when a part of the path is a file).
 bool createDirectories(const std::string& dir, std::string& reason);
 // Whether new files can be made in dir; false with the system's reason when not.
 bool directoryWritable(const std::string& dir, std::string& reason);

@@ -7,10 +7,14 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/process.h"
 #include "support/scratch.h"
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -92,6 +96,31 @@ TEST(FileSystem, RefusesWhatIsNotARegularFile) {
     EXPECT_EQ(text, "") << c.path;
   }
 }
+
+#ifndef _WIN32
+// Issue 35, fault 8: past the file-size limit (ulimit -f) a write fails with its reason, as on a
+// full disk, instead of the program being killed by SIGXFSZ; the program's start sets this up.
+TEST(FileSystem, WritePastTheFileSizeLimitFailsInsteadOfKilling) {
+  const std::string path = playerFolder() + "/big.z";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    char name[] = "void-sentry";
+    char* argv[] = {name, nullptr};
+    platform::startProcess(1, argv);
+    const rlimit limit{4096, 4096};
+    std::string error;
+    const bool written =
+        setrlimit(RLIMIT_FSIZE, &limit) == 0 && platform::writeFileAtomically(path, std::string(8192, 'x'), error);
+    _exit(!written && error.find("File too large") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with EFBIG";
+  EXPECT_FALSE(fs::exists(platform::nativePath(path)));
+}
+#endif
 
 TEST(FileSystem, ProgramPathNamesThisTestProgram) {
   const std::string self = platform::programPath();
