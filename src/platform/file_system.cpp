@@ -17,6 +17,8 @@ std::string utf8Path(const std::filesystem::path& path) {
 
 std::string noSuchFileReason() { return std::generic_category().message(ENOENT); }
 
+std::string danglingLinkReason() { return "a link that leads nowhere"; }
+
 bool readFileStart(const std::string& path, std::size_t maxBytes, std::string& contents, std::string* whyNot) {
   ReadableFile file;
   std::uint64_t size = 0;

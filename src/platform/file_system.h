@@ -27,11 +27,15 @@ class ReadableFile {
 
 // What openRegularFile says of a path that names nothing (the C library's words for ENOENT).
 std::string noSuchFileReason();
+// What it says of a link whose target is gone: something is in the file's place, unlike a file
+// that is not there, so that a caller never takes it for an absent file and writes over it.
+std::string danglingLinkReason();
 
 // Opens a regular file for reading. Anything else is refused before it is opened for real
 // (opening a FIFO waits for a writer, opening a device may act on it), and the open never
 // waits. Returns "" with `size` set, or why not, in words that follow the file's name in a
-// message: "no such file", "not a regular file but a FIFO", the system's reason.
+// message: "no such file", "a link that leads nowhere", "not a regular file but a FIFO", the
+// system's reason.
 std::string openRegularFile(const std::string& path, ReadableFile& file, std::uint64_t& size);
 
 // Reads exactly `size` bytes from the current position; "" or why not.

@@ -2,9 +2,11 @@
 // replacement with nothing left behind, UTF-8 paths, and only regular files read.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -88,6 +90,11 @@ TEST(FileSystem, RefusesWhatIsNotARegularFile) {
 #ifndef _WIN32
   ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
   cases.push_back({dir + "/fifo", "not a regular file but a FIFO"});
+  // A link in a file's place is never taken for an absent file, even when it leads nowhere.
+  fs::create_symlink("gone", dir + "/dangling");
+  cases.push_back({dir + "/dangling", platform::danglingLinkReason()});
+  fs::create_symlink("loop", dir + "/loop");
+  cases.push_back({dir + "/loop", std::generic_category().message(ELOOP)});
 #endif
   for (const Case& c : cases) {
     std::string text = "stale", why;
