@@ -1,4 +1,5 @@
-// Fuzz target: decoding from a source in memory. Any input must decode without a fault, and a
+// Fuzz target: decoding from a source in memory, seen as the program's decoders see a file: up to
+// the end of its last whole page. Any input must decode without a fault, and a
 // clean stream (the only kind the program splits) decoded in two segments must either give
 // exactly the sequential bytes or be refused by joinSegments (the program then decodes
 // sequentially). Unclean inputs are split too, to exercise seeking, without that demand.
@@ -47,8 +48,9 @@ bool decodeWith(const unpacker::OggSource& source, Pcm& pcm, const unpacker::Str
 extern "C" const char* __lsan_default_suppressions() { return "leak:libvorbisfile.so"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const unpacker::OggSource source = unpacker::memorySource(data, size);
+  unpacker::OggSource source = unpacker::memorySource(data, size);
   const unpacker::PageSummary pages = unpacker::scanPages(source);
+  source.size = pages.dataEnd;
   unpacker::StreamLayout layout{};
   {
     unpacker::OggDecoder decoder;
