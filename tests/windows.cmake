@@ -14,7 +14,7 @@ set(VS_WINDOWS_TESTS
   "missions: missions/mission_table_test.cpp missions/reinforcements_test.cpp missions/starting_ships_test.cpp"
   "combat: combat/flight_test.cpp combat/ship_table_test.cpp"
   "app: app/script_test.cpp"
-  "unpacker: unpacker/list_test.cpp unpacker/memory_source_test.cpp unpacker/pcm16_test.cpp")
+  "unpacker: unpacker/list_test.cpp unpacker/ogg_source_test.cpp unpacker/pcm16_test.cpp")
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
 foreach(entry ${VS_WINDOWS_TESTS})

@@ -27,11 +27,15 @@ class ReadableFile {
 
 // What openRegularFile says of a path that names nothing (the C library's words for ENOENT).
 std::string noSuchFileReason();
+// What it says of a link whose target is gone: something is in the file's place, unlike a file
+// that is not there, so that a caller never takes it for an absent file and writes over it.
+std::string danglingLinkReason();
 
 // Opens a regular file for reading. Anything else is refused before it is opened for real
 // (opening a FIFO waits for a writer, opening a device may act on it), and the open never
 // waits. Returns "" with `size` set, or why not, in words that follow the file's name in a
-// message: "no such file", "not a regular file but a FIFO", the system's reason.
+// message: "no such file", "a link that leads nowhere", "not a regular file but a FIFO", the
+// system's reason.
 std::string openRegularFile(const std::string& path, ReadableFile& file, std::uint64_t& size);
 
 // Reads exactly `size` bytes from the current position; "" or why not.
@@ -41,6 +45,7 @@ std::string readExactly(ReadableFile& file, unsigned char* into, std::size_t siz
 // when the file cannot be opened or read, or is not a regular file, with the reason in whyNot.
 bool readFileStart(const std::string& path, std::size_t maxBytes, std::string& contents, std::string* whyNot = nullptr);
 
+// Whether anything is at path: a link counts, even one that leads nowhere.
 bool pathExists(const std::string& path);
 
 // A write never replaces a file in place: the new contents go to a temporary file in the same
@@ -52,7 +57,8 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
 // Removes the temporary files that writes cut short by a crash left in dir; returns how many.
 int removeTemporaryFiles(const std::string& dir);
 
-// Creates dir and its parents where missing; false with the system's reason when it cannot.
+// Creates dir and its parents where missing; false with the reason when it cannot ("'x' is not a
+// folder" when a part of the path is a file).
 bool createDirectories(const std::string& dir, std::string& reason);
 // Whether new files can be made in dir; false with the system's reason when not.
 bool directoryWritable(const std::string& dir, std::string& reason);

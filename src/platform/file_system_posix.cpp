@@ -69,7 +69,11 @@ ReadableFile::~ReadableFile() {
 
 std::string openRegularFile(const std::string& path, ReadableFile& file, std::uint64_t& size) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return systemReason(errno);
+  if (::stat(path.c_str(), &info) != 0) {
+    const int error = errno;
+    if (error == ENOENT && ::lstat(path.c_str(), &info) == 0) return danglingLinkReason();
+    return systemReason(error);
+  }
   if (!S_ISREG(info.st_mode)) return notRegular(info.st_mode);
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return systemReason(errno);

@@ -54,7 +54,13 @@ std::string openRegularFile(const std::string& path, ReadableFile& file, std::ui
   if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return notRegular("a directory");
   HANDLE opened = CreateFileW(native.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (opened == INVALID_HANDLE_VALUE) return windowsReason(GetLastError());
+  if (opened == INVALID_HANDLE_VALUE) {
+    // The attributes above are the link's own; opening follows it to its target.
+    const DWORD error = GetLastError();
+    const bool link = (attributes.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    const bool gone = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return link && gone ? danglingLinkReason() : windowsReason(error);
+  }
   file.handle = reinterpret_cast<std::intptr_t>(opened);
   const DWORD type = GetFileType(opened);
   if (type == FILE_TYPE_PIPE) return notRegular("a pipe");

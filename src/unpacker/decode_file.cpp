@@ -1,7 +1,6 @@
 #include "unpacker/decode_file.h"
 
 #include <algorithm>
-#include <new>
 #include <system_error>
 
 #include "unpacker/wav_format.h"
@@ -44,21 +43,30 @@ int writePcm(void* target, const unsigned char* bytes, std::uint32_t size, std::
 
 PcmSink sinkOf(FileTask& task) { return PcmSink{&task, writePcm}; }
 
-// Decodes one segment of the plan with a decoder of its own over the file's bytes.
+// The file as its decoders see it: up to the end of its last whole page, so that no decoder
+// searches junk after it (libvorbisfile looks for the last page from the end backwards, and its
+// time grows with the square of what follows that page).
+OggSource sourceOf(const FileTask& task) { return OggSource{0, task.pages.dataEnd, &task.ogg, readInputAt}; }
+
+// Decodes one segment of the plan with a decoder of its own over the file.
 void decodeWithOwnDecoder(FileTask& task, const SegmentPlan& plan, int index, std::atomic<std::uint64_t>& progress) {
   OggDecoder decoder;
   SegmentResult& result = task.results[index];
   result = SegmentResult{};
   result.failed = true;
-  if (openDecoder(decoder, task.ogg.data(), static_cast<std::int32_t>(task.ogg.size())) == OpenResult::Ok) {
+  if (openDecoder(decoder, sourceOf(task)) == OpenResult::Ok) {
     decodeSegment(decoder, sinkOf(task), task.layout, plan, index, result, &progress);
   }
 }
 
 std::string describeDamage(const FileTask& task, bool decodeError) {
   if (decodeError) return "Decode error in " + task.oggName;
-  if (!task.pages.complete) return task.oggName + " is cut short (its last Ogg page is incomplete or missing)";
-  return "";
+  if (task.pages.complete) return "";
+  if (task.pages.dataEnd < task.ogg.size && !task.pages.lastPageCut) {
+    return task.oggName + " is not Ogg data after byte " + std::to_string(task.pages.dataEnd) + " (" +
+           std::to_string(task.ogg.size - task.pages.dataEnd) + " bytes more)";
+  }
+  return task.oggName + " is cut short (its last Ogg page is incomplete or missing)";
 }
 
 // Puts the header in front of the PCM and the finished file in place (a failed write keeps any
@@ -112,7 +120,7 @@ void finishFile(FileTask& task, ProgressBoard& board, RunQueues& run) {
     }
     task.fill = task.results[0].bytes;
   }
-  task.ogg = {};
+  closeInputFile(task.ogg);
   pushJob(
       run.committing, [&task, &board] { commitFile(task, board); }, false);
 }
@@ -126,14 +134,8 @@ void decodeOtherSegment(FileTask& task, ProgressBoard& board, RunQueues& run, in
   segmentDone(task, board, run);
 }
 
-bool readOgg(FileTask& task, ProgressBoard& board) {
-  ReadResult result = ReadResult::ReadError;
-  try {
-    result = readWholeFile(task.oggName, task.ogg);
-  } catch (const std::bad_alloc&) {
-    failFile(task, board, "Not enough memory to read " + task.oggName + "; skipped");
-    return false;
-  }
+bool openOgg(FileTask& task, ProgressBoard& board) {
+  const ReadResult result = openInputFile(task.oggName, task.ogg);
   if (result == ReadResult::Ok) return true;
   failFile(task, board, describeReadFailure(result, task.oggName) + "; skipped");
   return false;
@@ -164,19 +166,23 @@ void decodeFile(FileTask& task, ProgressBoard& board, RunQueues& run) {
   FileProgress& progress = board.files[task.index];
   progress.state.store(FileState::Decoding);
   const int parts = wantedParts(task.listedBytes, run.unstartedBytes.fetch_sub(task.listedBytes), run.workers);
-  if (!readOgg(task, board)) return;
-  task.pages = scanPages(task.ogg.data(), task.ogg.size());
+  if (!openOgg(task, board)) return;
+  task.pages = scanPages(OggSource{0, task.ogg.size, &task.ogg, readInputAt});
   {
     OggDecoder decoder;
-    OpenResult opened = openDecoder(decoder, task.ogg.data(), static_cast<std::int32_t>(task.ogg.size()));
+    OpenResult opened = openDecoder(decoder, sourceOf(task));
     if (opened == OpenResult::Ok) opened = describeStream(decoder, kNoCapacityLimit, task.layout);
     if (opened != OpenResult::Ok) {
+      closeInputFile(task.ogg);
       failFile(task, board, task.oggName + describeOpenFailure(opened));
       return;
     }
     progress.total.store(task.layout.capacity);
-    if (!createOutput(task, board, decoder)) return;
-    const bool splittable = parts > 1 && task.pages.clean && pageChecksumsMatch(task.ogg.data(), task.ogg.size());
+    if (!createOutput(task, board, decoder)) {
+      closeInputFile(task.ogg);
+      return;
+    }
+    const bool splittable = parts > 1 && task.pages.clean && pageChecksumsMatch(sourceOf(task));
     task.plan = planSegments(task.layout, splittable, parts);
     task.segmentsLeft.store(task.plan.count);
     for (int k = 1; k < task.plan.count; ++k) {

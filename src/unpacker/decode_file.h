@@ -1,12 +1,11 @@
 #pragma once
-// One listed file on its way to a WAV file: read, opened, decoded in one or more segments by
+// One listed file on its way to a WAV file: opened, its pages walked, decoded in one or more segments by
 // the worker threads straight into the WAV file's temporary, checked, then put in place on disk
 // by the committing thread, so that no decoding thread waits for the disk.
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "unpacker/file_io.h"
 #include "unpacker/ogg_decode.h"
@@ -29,7 +28,7 @@ struct FileTask {
   std::string oggName;
   std::string wavName;
   std::uint64_t listedBytes;  // the Ogg file's size when the run began, its share of unstartedBytes
-  std::vector<unsigned char> ogg;
+  InputFile ogg;              // open from the start of the decoding to the end of the last segment
   PageSummary pages;
   StreamLayout layout;
   TemporaryFile output;

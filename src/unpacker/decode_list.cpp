@@ -42,6 +42,11 @@ void reportListStatus(const OggList& list, ProgressBoard& board) {
       postNotice(board, failure(kListName + " lists " + std::to_string(list.declaredCount) + " files but line " +
                                 std::to_string(list.lineNumber) + " is missing; nothing decoded"));
       break;
+    case ListStatus::LinePastLimit:
+      postNotice(board,
+                 failure(kListName + " line " + std::to_string(list.lineNumber) + " does not end within its first " +
+                         std::to_string(kListReadLimit) + " bytes, the most that is read of it; nothing decoded"));
+      break;
     case ListStatus::Ok:
       if (list.declaredCount > kMaxListedFiles) {
         postNotice(board, failure(kListName + " lists " + std::to_string(list.declaredCount) +
@@ -61,12 +66,14 @@ std::uint64_t fileSizeOrZero(const char* name) {
 
 bool loadOggList(OggList& list, ProgressBoard& board) {
   std::vector<unsigned char> text;
-  const ReadResult read = readWholeFile(kListName, text);
+  std::int64_t fileSize = 0;
+  const ReadResult read = readFileStart(kListName, kListReadLimit, text, fileSize);
   if (read != ReadResult::Ok) {
     postNotice(board, failure(describeReadFailure(read, kListName) + "; nothing decoded"));
     return false;
   }
-  list = parseOggList(reinterpret_cast<const char*>(text.data()), text.size());
+  list = parseOggList(reinterpret_cast<const char*>(text.data()), text.size(),
+                      fileSize == static_cast<std::int64_t>(text.size()));
   reportListStatus(list, board);
   return list.status == ListStatus::Ok;
 }
@@ -86,6 +93,7 @@ void decodeList(const OggList& list, ProgressBoard& board, int workers, const st
     task->oggName = entry.name;
     task->wavName = wavOutputName(entry.name);
     task->listedBytes = fileSizeOrZero(entry.name);
+    removeStaleTemporaries(task->wavName);
     tasks.push_back(std::move(task));
   }
   // Largest first, so that the last files to start are short ones, split if need be, and no

@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reading and writing for the unpacker, with sizes checked against the 32-bit limits
-// of the memory source and the WAV header. The system calls are in system_posix.cpp and
+// File reading and writing for the unpacker, with sizes checked against the 32-bit limits of
+// the decoder's source and the WAV header. The system calls are in system_posix.cpp and
 // system_windows.cpp; errors are errno values on both systems.
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +11,26 @@ namespace unpacker {
 
 enum class ReadResult { Ok, CannotOpen, NotRegular, TooLarge, ReadError };
 
-// Reads the whole file; files of 2 GB or more are refused before anything is allocated, and so
-// is anything but a regular file (the open never waits, so a FIFO cannot hang the program).
-ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& bytes);
+// A file open for reading at explicit offsets, by any number of threads at once.
+struct InputFile {
+  std::intptr_t handle = -1;  // the system's descriptor or handle
+  std::int64_t size = 0;
+};
+
+// Opens a regular file for reading; files of 2 GB or more are refused, and so is anything but a
+// regular file (the open never waits, so a FIFO cannot hang the program).
+ReadResult openInputFile(const std::string& path, InputFile& file);
+
+// Reads up to `size` bytes at `offset` of an InputFile (passed as `file`); the count, smaller only
+// at the end of the file, or -1 on a read error. An OggSource reads its file through this.
+std::int64_t readInputAt(const void* file, unsigned char* destination, std::size_t size, std::int64_t offset);
+
+void closeInputFile(InputFile& file);
+
+// Reads the first `limit` bytes of the file at most (all of a shorter one); `fileSize` is the
+// whole file's size, so the caller knows whether it saw everything.
+ReadResult readFileStart(const std::string& path, std::size_t limit, std::vector<unsigned char>& bytes,
+                         std::int64_t& fileSize);
 
 // What went wrong, as the start of a message: "Cannot open x.ogg", "x.ogg is not a regular file".
 std::string describeReadFailure(ReadResult result, const std::string& path);
@@ -40,5 +57,9 @@ int commitTemporary(TemporaryFile& file, const std::string& path, std::uint64_t 
 
 // Closes and removes the temporary, leaving any old file untouched.
 void discardTemporary(TemporaryFile& file);
+
+// Removes the temporaries for `path` that earlier runs left behind when they were killed
+// ("<path>.tmp<process id>").
+void removeStaleTemporaries(const std::string& path);
 
 }  // namespace unpacker

@@ -9,6 +9,7 @@
 #include "unpacker/console_progress.h"
 #include "unpacker/decode_list.h"
 #include "unpacker/progress_window.h"
+#include "unpacker/system.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     std::printf("void-sentry-unpack %s\n", VS_VERSION);
     return 0;
   }
+  unpacker::ignoreFileSizeSignal();
   unpacker::ProgressBoard board;
   unpacker::ProgressWindow window{};
   const bool windowed = !options.noWindow && unpacker::openProgressWindow(window);

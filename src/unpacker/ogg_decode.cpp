@@ -76,10 +76,11 @@ long decodeChunks(OggVorbis_File& file, const PcmSink& sink, const StreamLayout&
 
 }  // namespace
 
-OpenResult openDecoder(OggDecoder& decoder, const unsigned char* bytes, std::int32_t size) {
-  decoder.source = MemorySource{0, size, bytes};
+OpenResult openDecoder(OggDecoder& decoder, const OggSource& source) {
+  decoder.source = source;
+  decoder.source.position = 0;
   // On failure libvorbisfile has already cleared the decoder without calling close.
-  if (ov_open_callbacks(&decoder.source, &decoder.file, nullptr, 0, kMemoryCallbacks) != 0)
+  if (ov_open_callbacks(&decoder.source, &decoder.file, nullptr, 0, kSourceCallbacks) != 0)
     return OpenResult::NotVorbis;
   decoder.open = true;
   return OpenResult::Ok;

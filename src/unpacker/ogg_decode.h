@@ -1,5 +1,5 @@
 #pragma once
-// Decoding one Ogg Vorbis file, held in memory, into 16-bit signed little-endian PCM for a WAV
+// Decoding one Ogg Vorbis file, read through an OggSource, into 16-bit signed little-endian PCM for a WAV
 // file: room for the first bitstream's samples plus a margin of 10000 samples. The PCM goes out
 // in chunks small enough to stay in the processor's cache, each to its final place in the output.
 // A long single-stream file can be decoded in segments by several threads; joinSegments proves
@@ -8,7 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "unpacker/memory_source.h"
+#include "unpacker/ogg_source.h"
 
 namespace unpacker {
 
@@ -20,10 +20,10 @@ inline constexpr std::int64_t kMinSegmentSamples = 1 << 18;
 // PCM decoded before it is handed to the output (rounded down to whole sample frames).
 inline constexpr std::uint32_t kChunkBytes = 1u << 16;
 
-// A libvorbisfile decoder over a memory source. It stays in place while open, because
-// libvorbisfile keeps the address of the source.
+// A libvorbisfile decoder over its own copy of a source (its own read position). It stays in
+// place while open, because libvorbisfile keeps the address of the source.
 struct OggDecoder {
-  MemorySource source{};
+  OggSource source{};
   OggVorbis_File file{};
   bool open = false;
 
@@ -78,8 +78,9 @@ struct SegmentResult {
   std::array<unsigned char, kProbeBytes> probe;  // what follows the segment's end in the stream
 };
 
-// Opens the decoder over bytes (which must outlive it).
-OpenResult openDecoder(OggDecoder& decoder, const unsigned char* bytes, std::int32_t size);
+// Opens the decoder over a copy of the source, read from its start (the source's origin must
+// outlive the decoder).
+OpenResult openDecoder(OggDecoder& decoder, const OggSource& source);
 
 // Reads the stream information; a capacity above maxCapacity is refused as TooLong.
 OpenResult describeStream(OggDecoder& decoder, std::uint64_t maxCapacity, StreamLayout& layout);

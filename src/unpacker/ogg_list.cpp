@@ -12,14 +12,17 @@ namespace unpacker {
 namespace {
 
 // Walks the text line by line. A line ends at its first newline; a carriage return before it
-// (a list saved with Windows line ends) is not part of the line.
+// (a list saved with Windows line ends) is not part of the line. In text that is only the start
+// of its file, a line that runs to the end of the text is not known whole.
 struct LineCursor {
   std::string_view text;
+  bool wholeFile;
   std::size_t position = 0;
 
   bool next(std::string_view& line) {
     if (position >= text.size()) return false;
     const auto end = text.find('\n', position);
+    if (end == std::string_view::npos && !wholeFile) return false;
     const auto stop = end == std::string_view::npos ? text.size() : end;
     line = text.substr(position, stop - position);
     position = end == std::string_view::npos ? text.size() : end + 1;
@@ -90,12 +93,12 @@ void storeName(OggList& list, int index, std::string_view line) {
 
 }  // namespace
 
-OggList parseOggList(const char* text, std::size_t size) {
+OggList parseOggList(const char* text, std::size_t size, bool wholeFile) {
   OggList list{};
-  LineCursor cursor{std::string_view(text, size)};
+  LineCursor cursor{std::string_view(text, size), wholeFile};
   std::string_view line;
   if (!cursor.next(line)) {
-    list.status = ListStatus::MissingCountLine;
+    list.status = wholeFile ? ListStatus::MissingCountLine : ListStatus::LinePastLimit;
     list.lineNumber = 1;
     return list;
   }
@@ -107,7 +110,7 @@ OggList parseOggList(const char* text, std::size_t size) {
   const int held = static_cast<int>(std::min<long>(list.declaredCount, kMaxListedFiles));
   for (int index = 0; index < held; ++index) {
     if (!cursor.next(line)) {
-      list.status = ListStatus::MissingNameLine;
+      list.status = wholeFile ? ListStatus::MissingNameLine : ListStatus::LinePastLimit;
       list.lineNumber = index + 2;
       return list;
     }

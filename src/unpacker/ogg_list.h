@@ -9,12 +9,16 @@ namespace unpacker {
 inline constexpr int kMaxListedFiles = 20;
 inline constexpr int kListLineBytes = 80;  // 79 characters and the terminating zero
 inline constexpr char kListFileName[] = "Oggdata.z";
+// The most of the list file that is read: far more than a count line and twenty names need, so
+// a huge list costs neither memory nor time.
+inline constexpr std::size_t kListReadLimit = 64 * 1024;
 
 enum class ListStatus {
   Ok,
   MissingCountLine,  // empty file
   BadCountLine,      // not a decimal count from 0 up, or longer than a line buffer
   MissingNameLine,   // fewer name lines than the count says: nothing is decoded
+  LinePastLimit,     // a line needed does not end within the part of the file that is read
 };
 
 // Why a single name cannot be used; the other names still are.
@@ -39,6 +43,8 @@ struct OggList {
   std::array<ListEntry, kMaxListedFiles> entries;
 };
 
-OggList parseOggList(const char* text, std::size_t size);
+// `text` is the start of the list file; `wholeFile` false says the file goes on after it, so its
+// last line may be incomplete.
+OggList parseOggList(const char* text, std::size_t size, bool wholeFile = true);
 
 }  // namespace unpacker

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -27,17 +28,6 @@ struct FileCloser {
   }
 };
 
-bool readAll(int descriptor, unsigned char* destination, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t got = read(descriptor, destination + done, size - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    done += static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
 int descriptorOf(const TemporaryFile& file) { return static_cast<int>(file.handle); }
 
 template <typename Function>
@@ -48,15 +38,35 @@ bool resolve(void* handle, const char* name, Function& function) {
 
 }  // namespace
 
-ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  FileCloser file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (file.descriptor < 0) return ReadResult::CannotOpen;
+ReadResult openInputFile(const std::string& path, InputFile& file) {
+  FileCloser opened{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (opened.descriptor < 0) return ReadResult::CannotOpen;
   struct stat info {};
-  if (fstat(file.descriptor, &info) != 0) return ReadResult::CannotOpen;
+  if (fstat(opened.descriptor, &info) != 0) return ReadResult::CannotOpen;
   if (!S_ISREG(info.st_mode)) return ReadResult::NotRegular;
   if (info.st_size > std::numeric_limits<std::int32_t>::max()) return ReadResult::TooLarge;
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  return readAll(file.descriptor, bytes.data(), bytes.size()) ? ReadResult::Ok : ReadResult::ReadError;
+  file.handle = opened.descriptor;
+  file.size = info.st_size;
+  opened.descriptor = -1;
+  return ReadResult::Ok;
+}
+
+std::int64_t readInputAt(const void* file, unsigned char* destination, std::size_t size, std::int64_t offset) {
+  const int descriptor = static_cast<int>(static_cast<const InputFile*>(file)->handle);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = pread(descriptor, destination + done, size - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
+void closeInputFile(InputFile& file) {
+  if (file.handle >= 0) close(static_cast<int>(file.handle));
+  file.handle = -1;
 }
 
 int createTemporary(const std::string& path, TemporaryFile& file) {
@@ -111,6 +121,8 @@ bool loadSdlLibrary(SdlLibrary& library) {
   }
   return found;
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool stderrIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 

@@ -64,24 +64,44 @@ bool resolve(const SdlLibrary& library, const char* name, Function& function) {
 
 }  // namespace
 
-ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  HandleCloser file{CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr)};
-  if (file.handle == INVALID_HANDLE_VALUE) return ReadResult::CannotOpen;
-  if (GetFileType(file.handle) != FILE_TYPE_DISK) return ReadResult::NotRegular;
+ReadResult openInputFile(const std::string& path, InputFile& file) {
+  HandleCloser opened{CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (opened.handle == INVALID_HANDLE_VALUE) return ReadResult::CannotOpen;
+  if (GetFileType(opened.handle) != FILE_TYPE_DISK) return ReadResult::NotRegular;
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.handle, &size)) return ReadResult::CannotOpen;
+  if (!GetFileSizeEx(opened.handle, &size)) return ReadResult::CannotOpen;
   if (size.QuadPart > std::numeric_limits<std::int32_t>::max()) return ReadResult::TooLarge;
-  bytes.resize(static_cast<std::size_t>(size.QuadPart));
+  file.handle = reinterpret_cast<std::intptr_t>(opened.handle);
+  file.size = size.QuadPart;
+  opened.handle = INVALID_HANDLE_VALUE;
+  return ReadResult::Ok;
+}
+
+// Each read names its own offset, so threads reading one file never share a position.
+std::int64_t readInputAt(const void* file, unsigned char* destination, std::size_t size, std::int64_t offset) {
+  const HANDLE handle = reinterpret_cast<HANDLE>(static_cast<const InputFile*>(file)->handle);
   std::size_t done = 0;
-  while (done < bytes.size()) {
+  while (done < size) {
+    OVERLAPPED place{};
+    const std::uint64_t at = static_cast<std::uint64_t>(offset) + done;
+    place.Offset = DWORD(at & 0xFFFFFFFFu);
+    place.OffsetHigh = DWORD(at >> 32);
     DWORD got = 0;
-    if (!ReadFile(file.handle, bytes.data() + done, DWORD(bytes.size() - done), &got, nullptr) || got == 0) {
-      return ReadResult::ReadError;
+    const DWORD chunk = DWORD(std::min<std::size_t>(size - done, 1u << 30));
+    if (!ReadFile(handle, destination + done, chunk, &got, &place)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      return -1;
     }
+    if (got == 0) break;
     done += got;
   }
-  return ReadResult::Ok;
+  return static_cast<std::int64_t>(done);
+}
+
+void closeInputFile(InputFile& file) {
+  if (file.handle != -1) CloseHandle(reinterpret_cast<HANDLE>(file.handle));
+  file.handle = -1;
 }
 
 int createTemporary(const std::string& path, TemporaryFile& file) {
@@ -150,6 +170,9 @@ bool loadSdlLibrary(SdlLibrary& library) {
   }
   return found;
 }
+
+// Windows has no file-size limit for a process and no signal for it.
+void ignoreFileSizeSignal() {}
 
 bool stderrIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
 

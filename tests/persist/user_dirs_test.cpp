@@ -40,6 +40,20 @@ TEST_F(UserDirsTest, ANewSaveDirectoryIsSeededFromTheShippedFiles) {
   EXPECT_STREQ(gHighScores.killers[0].name.data(), "Cadet");
 }
 
+// Issue 35, fault 9: a link in a slot's place, even one that leads nowhere or round in a circle,
+// is the player's and is never replaced by a shipped file.
+TEST_F(UserDirsTest, SeedingLeavesLinksInTheSlotsPlaces) {
+  shipSaveFiles();
+  std::filesystem::create_directories(userSaveDir());
+  std::filesystem::create_symlink("nowhere.z", userSaveDir() + "sv2.z");
+  std::filesystem::create_symlink("sv3.z", userSaveDir() + "sv3.z");
+  ASSERT_EQ(saveDirectory(), userSaveDir());
+  for (const char* slot : {"sv2.z", "sv3.z"}) {
+    EXPECT_TRUE(std::filesystem::is_symlink(userSaveDir() + slot)) << slot << " was replaced";
+  }
+  EXPECT_EQ(readFile(userSaveDir() + "sv1.z"), "NONE\n");
+}
+
 TEST_F(UserDirsTest, SaveDirOverridesTheXdgDirectory) {
   shipSaveFiles();
   const std::string portable = root() + "/portable";
@@ -70,6 +84,8 @@ TEST_F(UserDirsTest, ADirectoryThatCannotBeMadeIsToldOnceAndNothingIsSaved) {
   const std::string output = testing::internal::GetCapturedStderr();
   EXPECT_NE(output.find("the game goes on without saving"), std::string::npos) << output;
   EXPECT_EQ(output.find("cannot use"), output.rfind("cannot use")) << output;
+  // Issue 35, fault 9: the message says what is wrong, not the system's "File exists".
+  EXPECT_NE(output.find("'" + xdgDataHome() + "' is not a folder"), std::string::npos) << output;
 
   unsetenv("XDG_DATA_HOME");
   unsetenv("HOME");

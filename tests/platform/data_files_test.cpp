@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/data_files.h"
+#include "platform/file_system.h"
 #include "support/run_game.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(DataFiles, OnlyRegularFilesWithinTheLimitOfTheirKindAreRead) {
       {"save/LNS0.z", DataKind::TextList, false, "not a regular file but a FIFO"},
       {"Pics/zero.md2", DataKind::Model, false, "not a regular file but a device"},
       {"Pics/folder.tga", DataKind::Image, false, "not a regular file but a directory"},
-      {"Pics/dangling.tga", DataKind::Image, false, "No such file or directory"},
+      {"Pics/dangling.tga", DataKind::Image, false, platform::danglingLinkReason()},
       {"Pics/huge.md2", DataKind::Model, false,
        "too large: " + std::to_string(modelLimit + 1) + " bytes, the limit for models is " +
            std::to_string(modelLimit)},

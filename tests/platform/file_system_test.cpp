@@ -2,15 +2,21 @@
 // replacement with nothing left behind, UTF-8 paths, and only regular files read.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "platform/file_system.h"
+#include "platform/process.h"
 #include "support/scratch.h"
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -84,6 +90,11 @@ TEST(FileSystem, RefusesWhatIsNotARegularFile) {
 #ifndef _WIN32
   ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
   cases.push_back({dir + "/fifo", "not a regular file but a FIFO"});
+  // A link in a file's place is never taken for an absent file, even when it leads nowhere.
+  fs::create_symlink("gone", dir + "/dangling");
+  cases.push_back({dir + "/dangling", platform::danglingLinkReason()});
+  fs::create_symlink("loop", dir + "/loop");
+  cases.push_back({dir + "/loop", std::generic_category().message(ELOOP)});
 #endif
   for (const Case& c : cases) {
     std::string text = "stale", why;
@@ -92,6 +103,31 @@ TEST(FileSystem, RefusesWhatIsNotARegularFile) {
     EXPECT_EQ(text, "") << c.path;
   }
 }
+
+#ifndef _WIN32
+// Issue 35, fault 8: past the file-size limit (ulimit -f) a write fails with its reason, as on a
+// full disk, instead of the program being killed by SIGXFSZ; the program's start sets this up.
+TEST(FileSystem, WritePastTheFileSizeLimitFailsInsteadOfKilling) {
+  const std::string path = playerFolder() + "/big.z";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    char name[] = "void-sentry";
+    char* argv[] = {name, nullptr};
+    platform::startProcess(1, argv);
+    const rlimit limit{4096, 4096};
+    std::string error;
+    const bool written =
+        setrlimit(RLIMIT_FSIZE, &limit) == 0 && platform::writeFileAtomically(path, std::string(8192, 'x'), error);
+    _exit(!written && error.find("File too large") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with EFBIG";
+  EXPECT_FALSE(fs::exists(platform::nativePath(path)));
+}
+#endif
 
 TEST(FileSystem, ProgramPathNamesThisTestProgram) {
   const std::string self = platform::programPath();

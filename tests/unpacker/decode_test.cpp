@@ -1,5 +1,5 @@
-// Decoding from memory: the WAV header, the buffer size, segmented decoding across threads
-// giving exactly the bytes of one sequential pass, and when a file is split at all.
+// Decoding from memory: the WAV header, what the decoder reads of a file with junk after it, the buffer size, segmented
+// decoding across threads giving exactly the bytes of one sequential pass, and when a file is split at all.
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -16,6 +16,7 @@
 namespace {
 
 using namespace unpack_test;
+using unpacker::memorySource;
 using unpacker::OggDecoder;
 using unpacker::OpenResult;
 using unpacker::PcmSink;
@@ -60,11 +61,11 @@ class unpackSegments : public UnpackTest {
   // thread and decoder; returns the joined PCM (a single segment's as it is).
   std::vector<unsigned char> decode(const std::vector<unsigned char>& ogg, int parts, bool& joined) {
     OggDecoder decoder;
-    EXPECT_EQ(unpacker::openDecoder(decoder, ogg.data(), static_cast<std::int32_t>(ogg.size())), OpenResult::Ok);
+    EXPECT_EQ(unpacker::openDecoder(decoder, memorySource(ogg.data(), ogg.size())), OpenResult::Ok);
     EXPECT_EQ(unpacker::describeStream(decoder, ~0ull, layout), OpenResult::Ok);
     MemoryPcm pcm{std::vector<unsigned char>(layout.capacity)};
-    const unpacker::PageSummary pages = unpacker::scanPages(ogg.data(), ogg.size());
-    EXPECT_TRUE(pages.clean && unpacker::pageChecksumsMatch(ogg.data(), ogg.size()));
+    const unpacker::PageSummary pages = unpacker::scanPages(memorySource(ogg.data(), ogg.size()));
+    EXPECT_TRUE(pages.clean && unpacker::pageChecksumsMatch(memorySource(ogg.data(), ogg.size())));
     plan = unpacker::planSegments(layout, pages.clean, parts);
     results.assign(plan.count, SegmentResult{});
     {
@@ -72,7 +73,7 @@ class unpackSegments : public UnpackTest {
       for (int k = 0; k < plan.count; ++k) {
         threads.emplace_back([&, k] {
           OggDecoder own;
-          ASSERT_EQ(unpacker::openDecoder(own, ogg.data(), static_cast<std::int32_t>(ogg.size())), OpenResult::Ok);
+          ASSERT_EQ(unpacker::openDecoder(own, memorySource(ogg.data(), ogg.size())), OpenResult::Ok);
           unpacker::decodeSegment(own, PcmSink{&pcm, writeToMemory}, layout, plan, k, results[k], nullptr);
         });
       }
@@ -137,7 +138,7 @@ TEST_F(unpackSegments, FailedWriteStopsTheSegment) {
   makeOgg(dir / "a.ogg", Tone{"sox", 2, 44100, 3.0});
   const std::vector<unsigned char> ogg = readBytes(dir / "a.ogg");
   OggDecoder decoder;
-  ASSERT_EQ(unpacker::openDecoder(decoder, ogg.data(), static_cast<std::int32_t>(ogg.size())), OpenResult::Ok);
+  ASSERT_EQ(unpacker::openDecoder(decoder, memorySource(ogg.data(), ogg.size())), OpenResult::Ok);
   ASSERT_EQ(unpacker::describeStream(decoder, ~0ull, layout), OpenResult::Ok);
   MemoryPcm pcm{std::vector<unsigned char>(layout.capacity), 200000};
   SegmentResult result{};
@@ -156,22 +157,22 @@ TEST_F(unpackSegments, PageScanTellsCleanStreamsFromDamagedOnes) {
   makeOgg(dir / "a.ogg", Tone{"sox", 2, 22050, 2.0});
   const std::vector<unsigned char> good = readBytes(dir / "a.ogg");
   const auto scan = [](const std::vector<unsigned char>& bytes) {
-    return unpacker::scanPages(bytes.data(), bytes.size());
+    return unpacker::scanPages(memorySource(bytes.data(), bytes.size()));
   };
   EXPECT_TRUE(scan(good).complete);
   EXPECT_TRUE(scan(good).clean);
 
-  EXPECT_TRUE(unpacker::pageChecksumsMatch(good.data(), good.size()));
+  EXPECT_TRUE(unpacker::pageChecksumsMatch(memorySource(good.data(), good.size())));
 
   std::vector<unsigned char> cut(good.begin(), good.end() - 100);
   EXPECT_FALSE(scan(cut).complete);
   EXPECT_FALSE(scan(cut).clean);
-  EXPECT_FALSE(unpacker::pageChecksumsMatch(cut.data(), cut.size()));
+  EXPECT_FALSE(unpacker::pageChecksumsMatch(memorySource(cut.data(), cut.size())));
 
   std::vector<unsigned char> flipped = good;
   flipped[flipped.size() / 2] ^= 0x10;
   EXPECT_TRUE(scan(flipped).complete);
-  EXPECT_FALSE(unpacker::pageChecksumsMatch(flipped.data(), flipped.size()));
+  EXPECT_FALSE(unpacker::pageChecksumsMatch(memorySource(flipped.data(), flipped.size())));
 
   std::vector<unsigned char> chained = good;
   chained.insert(chained.end(), good.begin(), good.end());
@@ -183,10 +184,56 @@ TEST_F(unpackSegments, SampleCountBeyondTheLimitIsRefusedBeforeAllocating) {
   makeOgg(dir / "a.ogg", Tone{"sox", 2, 44100, 1.0});
   const std::vector<unsigned char> ogg = readBytes(dir / "a.ogg");
   OggDecoder decoder;
-  ASSERT_EQ(unpacker::openDecoder(decoder, ogg.data(), static_cast<std::int32_t>(ogg.size())), OpenResult::Ok);
+  ASSERT_EQ(unpacker::openDecoder(decoder, memorySource(ogg.data(), ogg.size())), OpenResult::Ok);
   EXPECT_EQ(unpacker::describeStream(decoder, 44100 * 4, layout), OpenResult::TooLong);
   EXPECT_EQ(unpacker::describeStream(decoder, (44100 + 10000) * 4, layout), OpenResult::Ok);
   EXPECT_EQ(layout.capacity, (44100 + 10000) * 4u);
+}
+
+// Bytes in memory that count what is read of them.
+struct CountingOrigin {
+  const std::vector<unsigned char>& bytes;
+  std::uint64_t read = 0;
+};
+
+std::int64_t readCounting(const void* origin, unsigned char* destination, std::size_t size, std::int64_t offset) {
+  auto& counting = *static_cast<CountingOrigin*>(const_cast<void*>(origin));
+  std::memcpy(destination, counting.bytes.data() + offset, size);
+  counting.read += size;
+  return static_cast<std::int64_t>(size);
+}
+
+// Issue 35, fault 5: the decoder sees a file up to its last whole page, so junk after it is never
+// read and costs no time (libvorbisfile searched it for the last page in time growing with its
+// square): walking the pages and decoding read the same bytes whatever the junk's size.
+TEST_F(unpackSegments, JunkAfterTheLastPageIsNeverRead) {
+  makeOgg(dir / "a.ogg", Tone{"sox", 2, 22050, 2.0});
+  const std::vector<unsigned char> ogg = readBytes(dir / "a.ogg");
+  std::vector<std::uint64_t> readWithJunk;
+  for (const std::size_t junk : {std::size_t{1} << 20, std::size_t{32} << 20}) {
+    SCOPED_TRACE(junk);
+    std::vector<unsigned char> file = ogg;
+    file.resize(ogg.size() + junk, 0);
+    CountingOrigin origin{file};
+    const unpacker::OggSource whole{0, static_cast<std::int64_t>(file.size()), &origin, readCounting};
+    const unpacker::PageSummary pages = unpacker::scanPages(whole);
+    EXPECT_EQ(pages.dataEnd, static_cast<std::int64_t>(ogg.size()));
+    EXPECT_FALSE(pages.complete);
+    EXPECT_FALSE(pages.lastPageCut);
+    unpacker::OggSource seen = whole;
+    seen.size = pages.dataEnd;
+    OggDecoder decoder;
+    ASSERT_EQ(unpacker::openDecoder(decoder, seen), OpenResult::Ok);
+    ASSERT_EQ(unpacker::describeStream(decoder, ~0ull, layout), OpenResult::Ok);
+    MemoryPcm pcm{std::vector<unsigned char>(layout.capacity)};
+    SegmentResult result{};
+    unpacker::decodeSegment(decoder, PcmSink{&pcm, writeToMemory}, layout, SegmentPlan{1, {}}, 0, result, nullptr);
+    EXPECT_TRUE(result.ended && !result.failed);
+    EXPECT_EQ(result.bytes, layout.firstStreamSamples * layout.frameBytes);
+    readWithJunk.push_back(origin.read);
+  }
+  EXPECT_EQ(readWithJunk[0], readWithJunk[1]);
+  EXPECT_LT(readWithJunk[1], 4 * ogg.size());
 }
 
 struct PartsCase {
@@ -214,9 +261,9 @@ TEST(unpackWantedParts, SplitsOnlyTowardsTheEndOfTheList) {
 TEST(unpackDecodeLimits, TextIsNotVorbis) {
   const std::string text = "this is not an ogg file, only text\n";
   OggDecoder decoder;
-  EXPECT_EQ(unpacker::openDecoder(decoder, reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<std::int32_t>(text.size())),
-            OpenResult::NotVorbis);
+  EXPECT_EQ(
+      unpacker::openDecoder(decoder, memorySource(reinterpret_cast<const unsigned char*>(text.data()), text.size())),
+      OpenResult::NotVorbis);
 }
 
 }  // namespace

@@ -114,7 +114,9 @@ TEST_F(unpackProgram, ChainedFileIsCutAtTheBufferOfItsFirstStream) {
   EXPECT_TRUE(pcmOf(wav) == expected);
 }
 
-enum class Content { Ogg, Text, Truncated, Directory, Fifo };
+// OggThenZeros: an Ogg file followed by 256 MB of zeros; Zeros: 1.9 GB of zeros. Both are
+// sparse files, so they cost no disk space.
+enum class Content { Ogg, Text, Truncated, Directory, Fifo, OggThenZeros, Zeros };
 
 struct FileSetup {
   const char* name;
@@ -140,6 +142,14 @@ class unpackRun : public UnpackTest, public ::testing::WithParamInterface<RunCas
       case Content::Text: writeText(path, "These are notes, not sound.\n"); break;
       case Content::Directory: fs::create_directories(path); break;
       case Content::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
+      case Content::OggThenZeros:
+        makeOgg(path, Tone{"sox", 1, 22050, 0.3});
+        fs::resize_file(path, fs::file_size(path) + (std::uintmax_t{256} << 20));
+        break;
+      case Content::Zeros:
+        writeText(path, "");
+        fs::resize_file(path, std::uintmax_t{1900} << 20);
+        break;
       case Content::Truncated: {
         makeOgg(path, Tone{"sox", 2, 44100, 2.0});
         fs::resize_file(path, fs::file_size(path) / 2);
@@ -222,6 +232,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "pipe.ogg is not a regular file; skipped",
                 {"a.wav"},
                 {"pipe.wav"}},
+        // Issue 35, fault 5: neither junk after the last page nor huge files cost time or memory;
+        // the decoder reads an Ogg file from disk as it goes, and only the start of the list is read.
+        RunCase{"junk_after_the_last_page",
+                "1\njunk.ogg\n",
+                {{"junk.ogg", Content::OggThenZeros}},
+                1,
+                "junk.ogg is not Ogg data after byte ",
+                {"junk.wav.partial"},
+                {"junk.wav"}},
+        RunCase{"huge_junk_files",
+                "3\nzero1.ogg\nzero2.ogg\na.ogg\n",
+                {{"zero1.ogg", Content::Zeros}, {"zero2.ogg", Content::Zeros}, {"a.ogg", Content::Ogg}},
+                1,
+                "zero2.ogg is not an Ogg Vorbis file; skipped",
+                {"a.wav"},
+                {"zero1.wav", "zero2.wav"}},
+        RunCase{"huge_list",
+                nullptr,
+                {{"Oggdata.z", Content::Zeros}},
+                1,
+                "Oggdata.z line 1 does not end within its first 65536 bytes, the most that is read of it; nothing "
+                "decoded",
+                {},
+                {}},
         RunCase{"path_outside",
                 "2\n../a.ogg\na.ogg\n",
                 {{"a.ogg", Content::Ogg}},

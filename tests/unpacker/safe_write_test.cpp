@@ -63,7 +63,9 @@ TEST_F(unpackSafeWrite, FailedWriteGivesTheReasonAndKeepsTheOldFile) {
 }
 
 // The program on a "full disk": every file it writes is capped at 64 KiB. The small file still
-// fits; the large one fails, and the WAV an earlier run wrote for it stays as it was.
+// fits; the large one fails, and the WAV an earlier run wrote for it stays as it was. Issue 35,
+// fault 8: the cap is a file-size limit, which must fail the write (EFBIG) rather than kill the
+// program, and the temporaries of a killed earlier run are removed.
 TEST_F(unpackSafeWrite, FullDiskKeepsThePreviousWavFile) {
   makeOgg(dir / "small.ogg", Tone{"sox", 1, 22050, 0.2});
   makeOgg(dir / "large.ogg", Tone{"sox", 2, 44100, 0.5});
@@ -75,6 +77,8 @@ TEST_F(unpackSafeWrite, FullDiskKeepsThePreviousWavFile) {
 
   fs::remove(dir / "small.wav");
   makeOgg(dir / "large.ogg", Tone{"sox", 2, 44100, 2.0});  // about 350 KB of PCM this time
+  writeText(dir / "large.wav.tmp4242", "left by a killed run");
+  writeText(dir / "small.wav.tmp1", "left by a killed run");
   const RunResult full = unpack({}, 64 * 1024);
   EXPECT_EQ(full.exitCode, 1) << full.errors;
   EXPECT_NE(full.errors.find("Error writing wav file: large.wav: File too large"), std::string::npos) << full.errors;

@@ -15,11 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// In the child: the cap and an ignored SIGXFSZ both survive the exec.
+// In the child: the cap survives the exec. SIGXFSZ keeps its default action (ending the
+// process), so the program must ignore it itself.
 bool limitFileSize(std::uint64_t bytes) {
   if (bytes == 0) return true;
   const rlimit limit{bytes, bytes};
-  return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  return std::signal(SIGXFSZ, SIG_DFL) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct RunResult {
 
 // Runs a program (no shell) in `directory`; stdout and stderr are captured into errors. A
 // fileSizeLimit above 0 caps every file the program writes at that many bytes, as a full disk
-// would (SIGXFSZ ignored, so a write past the cap fails with EFBIG instead of killing it).
+// would (the program ignores SIGXFSZ, so a write past the cap fails with EFBIG).
 RunResult runProgram(const std::vector<std::string>& arguments, const std::filesystem::path& directory,
                      std::uint64_t fileSizeLimit = 0);
 

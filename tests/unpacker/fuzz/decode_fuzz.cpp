@@ -1,4 +1,5 @@
-// Fuzz target: decoding from the memory source. Any input must decode without a fault, and a
+// Fuzz target: decoding from a source in memory, seen as the program's decoders see a file: up to
+// the end of its last whole page. Any input must decode without a fault, and a
 // clean stream (the only kind the program splits) decoded in two segments must either give
 // exactly the sequential bytes or be refused by joinSegments (the program then decodes
 // sequentially). Unclean inputs are split too, to exercise seeking, without that demand.
@@ -28,12 +29,12 @@ int writeToPcm(void* target, const unsigned char* bytes, std::uint32_t size, std
   return 0;
 }
 
-bool decodeWith(const std::uint8_t* data, std::int32_t size, Pcm& pcm, const unpacker::StreamLayout& layout,
+bool decodeWith(const unpacker::OggSource& source, Pcm& pcm, const unpacker::StreamLayout& layout,
                 const unpacker::SegmentPlan& plan, unpacker::SegmentResult* results) {
   pcm.bytes.assign(layout.capacity, 0);
   for (int k = 0; k < plan.count; ++k) {
     unpacker::OggDecoder decoder;
-    if (unpacker::openDecoder(decoder, data, size) != unpacker::OpenResult::Ok) std::abort();
+    if (unpacker::openDecoder(decoder, source) != unpacker::OpenResult::Ok) std::abort();
     unpacker::decodeSegment(decoder, unpacker::PcmSink{&pcm, writeToPcm}, layout, plan, k, results[k], nullptr);
   }
   pcm.fill = results[0].bytes;
@@ -47,17 +48,18 @@ bool decodeWith(const std::uint8_t* data, std::int32_t size, Pcm& pcm, const unp
 extern "C" const char* __lsan_default_suppressions() { return "leak:libvorbisfile.so"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const unpacker::PageSummary pages = unpacker::scanPages(data, size);
-  const auto size32 = static_cast<std::int32_t>(size);
+  unpacker::OggSource source = unpacker::memorySource(data, size);
+  const unpacker::PageSummary pages = unpacker::scanPages(source);
+  source.size = pages.dataEnd;
   unpacker::StreamLayout layout{};
   {
     unpacker::OggDecoder decoder;
-    if (unpacker::openDecoder(decoder, data, size32) != unpacker::OpenResult::Ok) return 0;
+    if (unpacker::openDecoder(decoder, source) != unpacker::OpenResult::Ok) return 0;
     if (unpacker::describeStream(decoder, kFuzzCapacity, layout) != unpacker::OpenResult::Ok) return 0;
   }
   Pcm sequential{};
   unpacker::SegmentResult whole[1];
-  decodeWith(data, size32, sequential, layout, unpacker::planSegments(layout, pages.clean, 1), whole);
+  decodeWith(source, sequential, layout, unpacker::planSegments(layout, pages.clean, 1), whole);
   if (layout.streams != 1 || layout.firstStreamSamples < 2) return 0;
 
   unpacker::SegmentPlan split{};
@@ -65,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   split.start = {0, layout.firstStreamSamples / 2, layout.firstStreamSamples};
   Pcm segmented{};
   unpacker::SegmentResult parts[2];
-  const bool clean = pages.clean && unpacker::pageChecksumsMatch(data, size);
-  if (decodeWith(data, size32, segmented, layout, split, parts) && clean) {
+  const bool clean = pages.clean && unpacker::pageChecksumsMatch(source);
+  if (decodeWith(source, segmented, layout, split, parts) && clean) {
     if (whole[0].failed || segmented.fill != sequential.fill) std::abort();
     if (std::memcmp(segmented.bytes.data(), sequential.bytes.data(), sequential.fill) != 0) std::abort();
   }
