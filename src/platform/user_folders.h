@@ -17,4 +17,14 @@ UserFolder playerDataFolder();
 // The settings file goes into this folder.
 UserFolder playerSettingsFolder();
 
+// Puts both folders above in `folder` instead of the system's place, laid out as on Windows
+// (Save/ and settings.ini side by side); "" goes back to the system's place. Windows has no
+// way to move its application data folder for one process, so this is how each test gets
+// player files of its own on both systems.
+void setPlayerFolderOverride(const std::string& folder);
+
+// The system's own places, whatever the override says (one source file per system).
+UserFolder systemPlayerDataFolder();
+UserFolder systemPlayerSettingsFolder();
+
 }  // namespace platform

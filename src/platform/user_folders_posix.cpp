@@ -23,8 +23,8 @@ UserFolder gameFolderBelow(const char* variable, const char* homeFallback) {
 
 }  // namespace
 
-UserFolder playerDataFolder() { return gameFolderBelow("XDG_DATA_HOME", "/.local/share"); }
+UserFolder systemPlayerDataFolder() { return gameFolderBelow("XDG_DATA_HOME", "/.local/share"); }
 
-UserFolder playerSettingsFolder() { return gameFolderBelow("XDG_CONFIG_HOME", "/.config"); }
+UserFolder systemPlayerSettingsFolder() { return gameFolderBelow("XDG_CONFIG_HOME", "/.config"); }
 
 }  // namespace platform

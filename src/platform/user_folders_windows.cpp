@@ -16,8 +16,8 @@ UserFolder applicationDataFolder() {
 
 }  // namespace
 
-UserFolder playerDataFolder() { return applicationDataFolder(); }
+UserFolder systemPlayerDataFolder() { return applicationDataFolder(); }
 
-UserFolder playerSettingsFolder() { return applicationDataFolder(); }
+UserFolder systemPlayerSettingsFolder() { return applicationDataFolder(); }
 
 }  // namespace platform

@@ -1,12 +1,12 @@
 // A save killed at any point leaves the slot whole: the old game or the new one, never a mix,
-// and the start-up clean-up removes what the killed save left behind.
+// and the start-up clean-up removes what the killed save left behind. The saves are killed in a
+// forked child, so this stays with the POSIX tests.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <random>
 
 #include "persist/save_slots.h"
@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kRounds = 200;
 constexpr int kSlot = 3;
-
-int temporaryFilesIn(const std::string& dir) {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().filename().string().find(".vs-tmp-") != std::string::npos) ++count;
-  }
-  return count;
-}
 
 // The child saves the two games in turn for ever, telling the parent of every finished save.
 [[noreturn]] void saveInALoop(const SavedGame& first, const SavedGame& second, int doneFd) {
@@ -84,20 +76,6 @@ TEST_F(CrashSafetyTest, AKilledSaveLeavesOneWholeSlot) {
   }
   RecordProperty("saves_cut_short", leftovers);
   EXPECT_TRUE(loadGame(kSlot));
-}
-
-TEST_F(CrashSafetyTest, TheStartUpCleanUpRemovesOnlyTemporaryFiles) {
-  shipSaveFiles();
-  const std::string dir = saveDirectory();
-  writeFile(dir + ".sv2.z.vs-tmp-AbC123", "3\n1\n");
-  writeFile(dir + ".misc.z.vs-tmp-x9Y8z7", "");
-  writeFile(xdgConfigHome() + "/void-sentry/.settings.ini.vs-tmp-Q1w2E3", "music_on = 0\n");
-  writeFile(dir + "notes.txt", "mine");
-  removeLeftoverTemporaryFiles();
-  EXPECT_EQ(temporaryFilesIn(dir), 0);
-  EXPECT_EQ(temporaryFilesIn(xdgConfigHome() + "/void-sentry"), 0);
-  EXPECT_TRUE(fileExists(dir + "notes.txt"));
-  EXPECT_TRUE(fileExists(dir + "sv2.z"));
 }
 
 }  // namespace

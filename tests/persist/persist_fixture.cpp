@@ -1,7 +1,6 @@
 #include "persist_fixture.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,15 +10,14 @@
 #include "persist/high_scores.h"
 #include "persist/user_dirs.h"
 #include "platform/data_files.h"
-#include "support/run_game.h"
+#include "platform/user_folders.h"
+#include "support/scratch.h"
 
 namespace persisttest {
 
 void PersistTest::SetUp() {
   root_ = scratchDir("persist");
-  setenv("XDG_DATA_HOME", xdgDataHome().c_str(), 1);
-  setenv("XDG_CONFIG_HOME", xdgConfigHome().c_str(), 1);
-  setenv("HOME", (root_ + "/home").c_str(), 1);
+  platform::setPlayerFolderOverride(playerFolder());
   std::filesystem::create_directories(dataDir());
   platform::setDataDirectory(dataDir());
   setSaveDirectoryOverride("");
@@ -30,7 +28,10 @@ void PersistTest::SetUp() {
   gHighScores = HighScores{};
 }
 
-void PersistTest::TearDown() { std::filesystem::remove_all(root_); }
+void PersistTest::TearDown() {
+  platform::setPlayerFolderOverride("");
+  std::filesystem::remove_all(root_);
+}
 
 void PersistTest::shipSaveFiles(const std::vector<std::string>& leftOut) {
   std::vector<std::string> names = {"sv1.z", "sv2.z", "sv3.z", "sv4.z", "sv5.z", "sv6.z"};
@@ -58,6 +59,14 @@ std::string readFile(const std::string& path) {
 }
 
 bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+int temporaryFilesIn(const std::string& dir) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().find(".vs-tmp-") != std::string::npos) ++count;
+  }
+  return count;
+}
 
 SavedGame sampleGame() {
   SavedGame saved;

@@ -1,6 +1,6 @@
 #pragma once
-// Every persistence test gets its own data directory (with the shipped Save/ files), its own XDG
-// directories and fresh game records.
+// Every persistence test gets its own data directory (with the shipped Save/ files), its own
+// player folder and fresh game records.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,10 +18,10 @@ class PersistTest : public testing::Test {
   // The data directory's Save/: six "NONE" slots and a score file, except the names left out.
   void shipSaveFiles(const std::vector<std::string>& leftOut = {});
   std::string dataDir() const { return root_ + "/data"; }
-  std::string xdgDataHome() const { return root_ + "/xdg-data"; }
-  std::string xdgConfigHome() const { return root_ + "/xdg-config"; }
-  // Where the save files go with the XDG directories of this test.
-  std::string userSaveDir() const { return xdgDataHome() + "/void-sentry/Save/"; }
+  // The folder of this test's saved games, high scores and settings, in place of the system's.
+  std::string playerFolder() const { return root_ + "/player"; }
+  std::string userSaveDir() const { return playerFolder() + "/Save/"; }
+  std::string settingsFile() const { return playerFolder() + "/settings.ini"; }
   std::string root() const { return root_; }
 
  private:
@@ -31,6 +31,8 @@ class PersistTest : public testing::Test {
 void writeFile(const std::string& path, const std::string& text);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// The temporary files of writes cut short in dir.
+int temporaryFilesIn(const std::string& dir);
 
 // A game with a value in every saved field that differs from the defaults, at ship level 5 on
 // the level floor 15000.25 with 17 of its 20 attribute points spent.

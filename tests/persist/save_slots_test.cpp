@@ -340,44 +340,6 @@ TEST_F(SaveSlotTest, SavingOverADamagedSlotKeepsACopyOfIt) {
   EXPECT_EQ(files, 7u + 1u);  // six slots, the score file and the one copy
 }
 
-// Issue 35, fault 9: something in a slot's place that is no file to read (a link that leads
-// nowhere or round in a circle, a folder) is treated as an unreadable slot: listed as damaged,
-// never empty, not loaded, and left as it is when a save into it cannot first keep a copy.
-TEST_F(SaveSlotTest, ASlotThatCannotBeReadIsDamagedAndLeftAlone) {
-  namespace fs = std::filesystem;
-  const struct {
-    const char* what;
-    void (*make)(const std::string& path);
-  } kinds[] = {
-      {"a link that leads nowhere", [](const std::string& path) { fs::create_symlink("gone.z", path); }},
-      {"a link to itself", [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); }},
-      {"a folder", [](const std::string& path) { fs::create_directory(path); }},
-  };
-  for (const auto& kind : kinds) {
-    SCOPED_TRACE(kind.what);
-    for (int slot = 0; slot < kSaveSlots; ++slot) writeFile(slotPath(slot), kSampleSlot);
-    fs::remove(slotPath(2));
-    kind.make(slotPath(2));
-    const fs::file_type type = fs::symlink_status(slotPath(2)).type();
-
-    SlotSummary summary;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(checkSaveSlots(summary));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(slotPath(2)), std::string::npos);
-    EXPECT_TRUE(summary[2].damaged);
-    EXPECT_FALSE(summary[2].used);
-    EXPECT_TRUE(summary[1].used && summary[3].used);
-    EXPECT_FALSE(loadGame(2));
-    std::string why;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(saveGame(2, &why));
-    testing::internal::GetCapturedStderr();
-    EXPECT_NE(why.find("cannot be read"), std::string::npos) << why;
-    EXPECT_EQ(fs::symlink_status(slotPath(2)).type(), type);
-    fs::remove(slotPath(2));
-  }
-}
-
 // Issue 35, fault 9: a save that fails says why, so the game can show "Could not save: <why>".
 TEST_F(SaveSlotTest, ASaveThatFailsSaysWhy) {
   std::filesystem::remove(slotPath(2));

@@ -37,7 +37,7 @@ TEST_F(SettingsTest, EverySettingSurvivesASaveAndALoad) {
   EXPECT_EQ(gKeyboard.binding(MoveKey::Left), 203);
   EXPECT_EQ(gInputSettings.actionKeys.fire, 29);
   ASSERT_TRUE(saveSettings());
-  EXPECT_TRUE(fileExists(xdgConfigHome() + "/void-sentry/settings.ini"));
+  EXPECT_TRUE(fileExists(settingsFile()));
 
   applySettings(Settings{});
   ASSERT_TRUE(loadSettings());
@@ -89,7 +89,7 @@ TEST_F(SettingsTest, ReadsCommentsBlanksAndWindowsLineEnds) {
 }
 
 TEST_F(SettingsTest, ProblemsGoToStderrAsPlainText) {
-  writeFile(xdgConfigHome() + "/void-sentry/settings.ini", "key_%s%n = 3\nmusic_volume = \x1b[31m\nmusic_on = 0\n");
+  writeFile(settingsFile(), "key_%s%n = 3\nmusic_volume = \x1b[31m\nmusic_on = 0\n");
   testing::internal::CaptureStderr();
   EXPECT_TRUE(loadSettings());
   const std::string output = testing::internal::GetCapturedStderr();
@@ -100,7 +100,7 @@ TEST_F(SettingsTest, ProblemsGoToStderrAsPlainText) {
 }
 
 TEST_F(SettingsTest, AnUnwritableDirectoryIsReportedAndSavingFails) {
-  writeFile(xdgConfigHome(), "a file where the directory should be");
+  writeFile(playerFolder(), "a file where the directory should be");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(saveSettings());
   EXPECT_FALSE(saveSettings());

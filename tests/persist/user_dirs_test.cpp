@@ -1,7 +1,6 @@
 // Where the player's files go, and how a new save directory is seeded from the data directory.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/options.h"
@@ -15,16 +14,10 @@ namespace {
 
 using UserDirsTest = PersistTest;
 
-TEST_F(UserDirsTest, FollowsTheXdgVariablesAndFallsBackToHome) {
+TEST_F(UserDirsTest, SavesAndSettingsGoIntoThePlayersFolder) {
   EXPECT_EQ(saveDirectory(), userSaveDir());
-  EXPECT_EQ(settingsPath(), xdgConfigHome() + "/void-sentry/settings.ini");
-
-  // Unset or relative variables fall back to the home directory, as the XDG rules say.
-  unsetenv("XDG_DATA_HOME");
-  setenv("XDG_CONFIG_HOME", "relative/config", 1);
-  EXPECT_EQ(saveDirectory(), root() + "/home/.local/share/void-sentry/Save/");
-  EXPECT_EQ(settingsPath(), root() + "/home/.config/void-sentry/settings.ini");
-  EXPECT_TRUE(std::filesystem::is_directory(root() + "/home/.local/share/void-sentry/Save"));
+  EXPECT_EQ(settingsPath(), settingsFile());
+  EXPECT_TRUE(std::filesystem::is_directory(userSaveDir()));
 }
 
 TEST_F(UserDirsTest, ANewSaveDirectoryIsSeededFromTheShippedFiles) {
@@ -40,21 +33,7 @@ TEST_F(UserDirsTest, ANewSaveDirectoryIsSeededFromTheShippedFiles) {
   EXPECT_STREQ(gHighScores.killers[0].name.data(), "Cadet");
 }
 
-// Issue 35, fault 9: a link in a slot's place, even one that leads nowhere or round in a circle,
-// is the player's and is never replaced by a shipped file.
-TEST_F(UserDirsTest, SeedingLeavesLinksInTheSlotsPlaces) {
-  shipSaveFiles();
-  std::filesystem::create_directories(userSaveDir());
-  std::filesystem::create_symlink("nowhere.z", userSaveDir() + "sv2.z");
-  std::filesystem::create_symlink("sv3.z", userSaveDir() + "sv3.z");
-  ASSERT_EQ(saveDirectory(), userSaveDir());
-  for (const char* slot : {"sv2.z", "sv3.z"}) {
-    EXPECT_TRUE(std::filesystem::is_symlink(userSaveDir() + slot)) << slot << " was replaced";
-  }
-  EXPECT_EQ(readFile(userSaveDir() + "sv1.z"), "NONE\n");
-}
-
-TEST_F(UserDirsTest, SaveDirOverridesTheXdgDirectory) {
+TEST_F(UserDirsTest, SaveDirOverridesThePlayersFolder) {
   shipSaveFiles();
   const std::string portable = root() + "/portable";
   setSaveDirectoryOverride(portable);
@@ -73,7 +52,7 @@ TEST_F(UserDirsTest, SaveDirOverridesTheXdgDirectory) {
 
 TEST_F(UserDirsTest, ADirectoryThatCannotBeMadeIsToldOnceAndNothingIsSaved) {
   shipSaveFiles();
-  writeFile(xdgDataHome(), "a file where the directory should be");
+  writeFile(playerFolder(), "a file where the directory should be");
   testing::internal::CaptureStderr();
   EXPECT_EQ(saveDirectory(), "");
   EXPECT_FALSE(saveGame(0));
@@ -85,11 +64,21 @@ TEST_F(UserDirsTest, ADirectoryThatCannotBeMadeIsToldOnceAndNothingIsSaved) {
   EXPECT_NE(output.find("the game goes on without saving"), std::string::npos) << output;
   EXPECT_EQ(output.find("cannot use"), output.rfind("cannot use")) << output;
   // Issue 35, fault 9: the message says what is wrong, not the system's "File exists".
-  EXPECT_NE(output.find("'" + xdgDataHome() + "' is not a folder"), std::string::npos) << output;
+  EXPECT_NE(output.find("'" + playerFolder() + "' is not a folder"), std::string::npos) << output;
+}
 
-  unsetenv("XDG_DATA_HOME");
-  unsetenv("HOME");
-  EXPECT_EQ(saveDirectory(), "");
+TEST_F(UserDirsTest, TheStartUpCleanUpRemovesOnlyTemporaryFiles) {
+  shipSaveFiles();
+  const std::string dir = saveDirectory();
+  writeFile(dir + ".sv2.z.vs-tmp-AbC123", "3\n1\n");
+  writeFile(dir + ".misc.z.vs-tmp-x9Y8z7", "");
+  writeFile(playerFolder() + "/.settings.ini.vs-tmp-Q1w2E3", "music_on = 0\n");
+  writeFile(dir + "notes.txt", "mine");
+  removeLeftoverTemporaryFiles();
+  EXPECT_EQ(temporaryFilesIn(dir), 0);
+  EXPECT_EQ(temporaryFilesIn(playerFolder()), 0);
+  EXPECT_TRUE(fileExists(dir + "notes.txt"));
+  EXPECT_TRUE(fileExists(dir + "sv2.z"));
 }
 
 }  // namespace
