@@ -1,8 +1,7 @@
 #pragma once
-// Helpers of the asset tests: scratch data directories, small files built byte by byte, and
-// the headless GL context the upload and drawing tests share.
+// Helpers of the asset tests: scratch data directories and small files built byte by byte (the
+// GL context of the upload and drawing tests is in asset_gl.h).
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,27 +24,5 @@ Bytes tgaHeader(int imageType, int width, int height, int depth, int idLength = 
 void appendU16(Bytes& bytes, std::uint16_t value);
 void appendI32(Bytes& bytes, std::int32_t value);
 void appendFloat(Bytes& bytes, float value);
-
-// A 64 x 64 viewport showing the given width and height of units from the origin, texturing
-// on, lighting off, colour white.
-void beginView(double width = 64, double height = 64);
-
-// What OpenGL would draw, caught in feedback mode: each polygon's vertices in window
-// coordinates with their colour and texture coordinates. Nothing is rasterised, so the tests
-// never run the driver's generated pixel code (which deadlocks under the sanitiser's slow
-// unwinder).
-struct FeedbackVertex {
-  float x, y, z;
-  float r, g, b, a;
-  float s, t, p, q;
-};
-using FeedbackPolygon = std::vector<FeedbackVertex>;
-std::vector<FeedbackPolygon> captureFeedback(const std::function<void()>& draw);
-
-// The extent of a set of polygons in window coordinates.
-struct Extent {
-  float left, right, bottom, top;
-};
-Extent extentOf(const std::vector<FeedbackPolygon>& polygons);
 
 }  // namespace asset_fixtures

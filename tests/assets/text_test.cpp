@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "asset_fixtures.h"
+#include "asset_gl.h"
 #include "assets/font.h"
 #include "assets/text.h"
 #include "platform/data_files.h"
