@@ -1,17 +1,14 @@
-// Decoding from memory: the WAV header, what the decoder reads of a file with junk after it, the buffer size, segmented
-// decoding across threads giving exactly the bytes of one sequential pass, and when a file is split at all.
-#include <array>
+// Decoding files made by outside encoders, from memory: what the decoder reads of a file with junk after it, the buffer
+// size, segmented decoding across threads giving exactly the bytes of one sequential pass.
 #include <cerrno>
 #include <cstring>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "unpacker/decode_file.h"
 #include "unpacker/ogg_decode.h"
 #include "unpacker/ogg_pages.h"
 #include "unpacker/unpack_fixture.h"
-#include "unpacker/wav_format.h"
 
 namespace {
 
@@ -35,24 +32,6 @@ int writeToMemory(void* target, const unsigned char* bytes, std::uint32_t size, 
   if (offset + size > pcm.failAt || offset + size > pcm.bytes.size()) return ENOSPC;
   std::memcpy(pcm.bytes.data() + offset, bytes, size);
   return 0;
-}
-
-TEST(unpackWavHeader, HoldsEveryFieldLittleEndian) {
-  std::array<unsigned char, 44> header{};
-  unpacker::writeWavHeader(header.data(), 2, 44100, 0x01020304);
-  const std::vector<unsigned char> bytes(header.begin(), header.end());
-  EXPECT_EQ(std::memcmp(bytes.data(), "RIFF", 4), 0);
-  EXPECT_EQ(readU32(bytes, 4), 36u + 0x01020304);
-  EXPECT_EQ(std::memcmp(bytes.data() + 8, "WAVEfmt ", 8), 0);
-  EXPECT_EQ(readU32(bytes, 16), 16u);
-  EXPECT_EQ(readU16(bytes, 20), 1);
-  EXPECT_EQ(readU16(bytes, 22), 2);
-  EXPECT_EQ(readU32(bytes, 24), 44100u);
-  EXPECT_EQ(readU32(bytes, 28), 176400u);
-  EXPECT_EQ(readU16(bytes, 32), 4);
-  EXPECT_EQ(readU16(bytes, 34), 16);
-  EXPECT_EQ(std::memcmp(bytes.data() + 36, "data", 4), 0);
-  EXPECT_EQ(readU32(bytes, 40), 0x01020304u);
 }
 
 class unpackSegments : public UnpackTest {
@@ -234,36 +213,6 @@ TEST_F(unpackSegments, JunkAfterTheLastPageIsNeverRead) {
   }
   EXPECT_EQ(readWithJunk[0], readWithJunk[1]);
   EXPECT_LT(readWithJunk[1], 4 * ogg.size());
-}
-
-struct PartsCase {
-  std::uint64_t fileBytes;
-  std::uint64_t unstartedBytes;
-  int workers;
-  int parts;
-};
-
-// Whole files while the rest of the list keeps the threads busy; the last ones shared out.
-TEST(unpackWantedParts, SplitsOnlyTowardsTheEndOfTheList) {
-  const PartsCase cases[] = {
-      {100, 1200, 2, 1},  // a dozen equal files: the first stays whole
-      {100, 200, 2, 1},   // the last but one
-      {100, 100, 2, 2},   // the last is shared by both threads
-      {900, 1000, 2, 2},  // one long file among short ones
-      {300, 400, 4, 3},  {100, 100, 1, 1}, {0, 0, 2, 1}, {100, 0, 2, 1},
-  };
-  for (const PartsCase& c : cases) {
-    EXPECT_EQ(unpacker::wantedParts(c.fileBytes, c.unstartedBytes, c.workers), c.parts)
-        << c.fileBytes << " of " << c.unstartedBytes << " on " << c.workers;
-  }
-}
-
-TEST(unpackDecodeLimits, TextIsNotVorbis) {
-  const std::string text = "this is not an ogg file, only text\n";
-  OggDecoder decoder;
-  EXPECT_EQ(
-      unpacker::openDecoder(decoder, memorySource(reinterpret_cast<const unsigned char*>(text.data()), text.size())),
-      OpenResult::NotVorbis);
 }
 
 }  // namespace

@@ -48,24 +48,6 @@ RunResult runProgram(const std::vector<std::string>& arguments, const fs::path& 
   return RunResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(text.begin(), text.end())};
 }
 
-std::vector<unsigned char> readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
-std::uint32_t readU32(const std::vector<unsigned char>& bytes, std::size_t offset) {
-  return readU16(bytes, offset) | (static_cast<std::uint32_t>(readU16(bytes, offset + 2)) << 16);
-}
-
-std::uint16_t readU16(const std::vector<unsigned char>& bytes, std::size_t offset) {
-  return static_cast<std::uint16_t>(bytes.at(offset) | (bytes.at(offset + 1) << 8));
-}
-
 void makeOgg(const fs::path& path, const Tone& tone) {
   const std::vector<std::string> synth = {
       "synth", std::to_string(tone.seconds), "sine", "220", "sine", "331", "pinknoise", "vol", "0.4"};
