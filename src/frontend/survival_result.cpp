@@ -149,15 +149,17 @@ void copyNameIntoLists() {
   if (places.killer < kNoPlace) setHighScoreName(gHighScores.killers[std::size_t(places.killer)], name);
 }
 
-// Every key pressed this frame, in scan-code order, goes to the name; the controller's A button
-// confirms it too.
+void noteNameResult(NameKeyResult result) {
+  if (result == NameKeyResult::Confirmed) gSurvivalResult.nameDone = true;
+  if (result == NameKeyResult::Edited) copyNameIntoLists();
+}
+
+// The text typed this frame goes to the name, then every key press (each as often as it was
+// pressed, in scan-code order) edits or confirms it; the controller's A button confirms it too.
 void typeName(bool padConfirmed) {
-  for (int code = 0; code < KeyboardState::CodeCount; ++code) {
-    if (!gKeyboard.pressed(code)) continue;
-    const NameKeyResult result = typeNameKey(gSurvivalName, code, gKeyboard);
-    if (result == NameKeyResult::Confirmed) gSurvivalResult.nameDone = true;
-    if (result == NameKeyResult::Edited) copyNameIntoLists();
-  }
+  noteNameResult(typeNameText(gSurvivalName, typedText(), gameFonts().fonts[SmallFont].table));
+  for (int code = 0; code < KeyboardState::CodeCount; ++code)
+    for (int press = 0; press < gKeyboard.pressCount(code); ++press) noteNameResult(typeNameKey(gSurvivalName, code));
   if (padConfirmed) gSurvivalResult.nameDone = true;
 }
 
@@ -198,6 +200,9 @@ void enterSurvivalResult() {
   gSurvivalResult = SurvivalResultScreen{};
   gSurvivalResult.places = rankRun(gHighScores, run, gSurvivalName.view());
   gSurvivalResult.nameDone = !gSurvivalResult.places.onAnyList();
+  offerLastName(gSurvivalName);
+  // Keys held from the mission (thrust, fire) type nothing: the entry reads only new presses.
+  consumeHeldInput();
 }
 
 void runSurvivalResult() {
