@@ -13,12 +13,12 @@
 #include "core/keyboard_state.h"
 #include "core/mission.h"
 #include "core/screens.h"
+#include "frontend/file_problem_message.h"
 #include "frontend/menu_drawing.h"
 #include "frontend/menu_sounds.h"
 #include "frontend/menu_stack.h"
 #include "frontend/pause_layout.h"
 #include "platform/keyboard.h"
-#include "platform/message_box.h"
 
 PauseMenu gPauseMenu;
 
@@ -199,8 +199,8 @@ bool closeRequested(bool backUsedInPage) {
 }  // namespace
 
 void readPauseSlotSummary() {
-  if (!checkSaveSlots(gPauseMenu.slots))
-    platform::showMessage("Error", "Save Files Corrupt, Please Contact Qorvane Games");
+  checkSaveSlots(gPauseMenu.slots);
+  tellNewFileProblems();
 }
 
 void openPauseMenu(int page) {

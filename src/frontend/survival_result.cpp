@@ -19,6 +19,7 @@
 #include "core/keyboard_state.h"
 #include "core/render_state.h"
 #include "core/screens.h"
+#include "frontend/file_problem_message.h"
 #include "frontend/menu_drawing.h"
 #include "frontend/survival_result_name.h"
 #include "platform/gl.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr RenderState kTextState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                  false, GL_CCW};
-constexpr const char* kCorruptFiles = "Save Files Corrupt, Please Contact Qorvane Games";
 constexpr double kSkyScrollRate = 0.003;
 constexpr float kPanelAlpha = 0.4f;
 constexpr int kEscapeColumn = 267;
@@ -194,7 +194,8 @@ int resultChoiceAt(float mouseX, float mouseY) {
 
 void enterSurvivalResult() {
   setClearColor(0, 0, 0, 1);
-  if (!readHighScores()) platform::showMessage("Error", kCorruptFiles);
+  readHighScores();
+  tellNewFileProblems();
   const CurrentGame& game = currentGame();
   const SurvivalRun run{game.score, game.survivalSeconds, int(game.race)};
   gSurvivalResult = SurvivalResultScreen{};
