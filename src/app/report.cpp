@@ -26,6 +26,7 @@
 #include "frontend/survival_result_name.h"
 #include "persist/settings.h"
 #include "platform/file_system.h"
+#include "platform/input_latch.h"
 #include "render/particles.h"
 
 namespace {
@@ -62,7 +63,8 @@ nlohmann::json inputJson(const InputTrace& trace) {
           {"buttonPresses", {trace.buttonPresses[0], trace.buttonPresses[1], trace.buttonPresses[2]}},
           {"keysDown", keysDown},
           {"keysSeen", keysSeen},
-          {"controller", {{"x", gController.x}, {"y", gController.y}}}};
+          {"controller", {{"x", gController.x}, {"y", gController.y}}},
+          {"windowToggles", platform::windowToggles()}};
 }
 
 nlohmann::json playerJson() {

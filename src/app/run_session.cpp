@@ -19,6 +19,7 @@
 #include "platform/display.h"
 #include "platform/file_system.h"
 #include "platform/gl.h"
+#include "platform/input_latch.h"
 #include "platform/keyboard.h"
 #include "platform/scripted_input.h"
 
@@ -56,6 +57,7 @@ void applyScriptEvent(const ScriptEvent& e, int& stepMs) {
     case ScriptEventKind::PadAxis: platform::scriptControllerAxis(e.axis, e.code); break;
     case ScriptEventKind::PadButton: platform::scriptControllerButton(e.code, e.down); break;
     case ScriptEventKind::Step: stepMs = e.code; break;
+    case ScriptEventKind::Text: platform::scriptText(e.text); break;
     case ScriptEventKind::MouseMove: {
       platform::Event event;
       event.kind = platform::EventKind::MouseMove;
@@ -96,15 +98,29 @@ void recordEvent(long frame, const platform::Event& event) {
   writeRecorded(e);
 }
 
-// Keys and the controller are polled by the game once per frame, so their changes are recorded
-// per frame too; what the game reads in a replay is then exactly what it read live.
+// A key's presses since the last poll and its state now, as the downs and ups that give the same.
+void recordKey(long frame, int code, int presses, bool down) {
+  bool recordedDown = gSession.recordedKeys[code] != 0;
+  for (int press = 0; press < presses; ++press) {
+    if (recordedDown) writeRecorded(ScriptEvent{frame, ScriptEventKind::Key, code, false});
+    writeRecorded(ScriptEvent{frame, ScriptEventKind::Key, code, true});
+    recordedDown = true;
+  }
+  if (recordedDown != down) writeRecorded(ScriptEvent{frame, ScriptEventKind::Key, code, down});
+  gSession.recordedKeys[code] = down ? 0x80 : 0;
+}
+
+// Keys and the controller are polled by the game once per frame, so their changes (and the key
+// presses and text latched since the last poll) are recorded per frame too; what the game reads
+// in a replay is then exactly what it read live.
 void recordPolledInput(long frame) {
   unsigned char raw[256];
   platform::readKeyboard(raw);
-  for (int code = 0; code < 256; ++code) {
-    if ((raw[code] != 0) == (gSession.recordedKeys[code] != 0)) continue;
-    gSession.recordedKeys[code] = raw[code];
-    ScriptEvent e{frame, ScriptEventKind::Key, code, raw[code] != 0};
+  const unsigned char* presses = platform::pendingKeyPresses();
+  for (int code = 0; code < 256; ++code) recordKey(frame, code, presses[code], raw[code] != 0);
+  for (const platform::TypedText& text : platform::pendingTypedText()) {
+    ScriptEvent e{frame, ScriptEventKind::Text};
+    e.text = text.utf8;
     writeRecorded(e);
   }
   platform::ControllerState pad;

@@ -14,6 +14,7 @@
 #include "core/current_game.h"
 #include "core/fade.h"
 #include "core/gameplay_state.h"
+#include "core/input.h"
 #include "core/mission.h"
 #include "core/render_state.h"
 #include "core/screens.h"
@@ -37,8 +38,10 @@ int gQuickStartLevel = 0;
 
 int validRace(int race) { return race >= 0 && race < RaceCount ? race : Earth; }
 
-// What every screen entry does first: a fresh world, the player at the origin, a fade-in.
+// What every screen entry does first: a fresh world, the player at the origin, a fade-in; presses
+// made while the screen before faded out are not this screen's.
 void enterCommon() {
+  discardWaitingInput();
   audio::musicTrack = audio::MusicTrack::Other;  // the next level load starts the level music
   clearFrontEmission();
   resetWorld(gWorld, WorldReset::KeepCampaign);

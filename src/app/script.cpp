@@ -20,7 +20,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"ESCAPE", 1}, {"BACK", 14},      {"TAB", 15}, {"RETURN", 28}, {"LCONTROL", 29}, {"LSHIFT", 42}, {"RSHIFT", 54},
     {"SPACE", 57}, {"RCONTROL", 157}, {"UP", 200}, {"LEFT", 203},  {"RIGHT", 205},   {"DOWN", 208},  {"F1", 59},
     {"F2", 60},    {"F3", 61},        {"F4", 62},  {"F5", 63},     {"F6", 64},       {"F7", 65},     {"F8", 66},
-    {"F9", 67},    {"F10", 68},       {"F11", 87}, {"F12", 88},
+    {"F9", 67},    {"F10", 68},       {"F11", 87}, {"F12", 88},    {"LALT", 56},     {"RALT", 184},
 };
 
 // The letter rows and the digit row of the set-1 numbering.
@@ -138,6 +138,16 @@ std::string keyWord(int code) {
   return std::to_string(code);
 }
 
+// The text of a text line: everything after the word "text" and the one space that follows it.
+ScriptEvent textEvent(long frame, const std::string& line) {
+  ScriptEvent e;
+  e.frame = frame;
+  e.kind = ScriptEventKind::Text;
+  const size_t start = line.find("text") + 4;
+  e.text = start < line.size() ? line.substr(start + 1) : "";
+  return e;
+}
+
 }  // namespace
 
 int keyCodeFromName(const std::string& name) {
@@ -162,6 +172,10 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty()) continue;
     long frame = 0;
+    if (w.size() >= 2 && w[1] == "text" && parseNumber(w[0], frame) && frame >= 0) {
+      script.events.push_back(textEvent(frame, line));
+      continue;
+    }
     std::vector<std::string> rest(w.begin() + 1, w.end());
     if (!parseNumber(w[0], frame) || frame < 0 || rest.empty() || !parseEvent(frame, rest, script.events)) {
       error = "line " + std::to_string(lineNumber) + ": cannot read '" + shortened(line) + "'";
@@ -198,6 +212,7 @@ std::string formatScriptEvent(const ScriptEvent& e) {
     case ScriptEventKind::PadAxis: out << "pad axis " << e.axis << ' ' << e.code; break;
     case ScriptEventKind::PadButton: out << "pad button " << e.code << (e.down ? " down" : " up"); break;
     case ScriptEventKind::Step: out << "step " << e.code; break;
+    case ScriptEventKind::Text: out << "text " << e.text; break;
   }
   return out.str();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Input scripts: what --script feeds, --record writes and --replay plays back. One event per
 // line, by frame number; '#' starts a comment:
-//   <frame> key down|up <KEY>         KEY: a DirectInput code 10..255 or a name (ESCAPE, SPACE, W, 1, ...)
+//   <frame> key down|up <KEY>         KEY: a DirectInput code 10..255 or a name (ESCAPE, SPACE, W, 1, ...);
+//                                     a down and an up in one frame are a press shorter than a frame
+//   <frame> text <TEXT>               text typed through the system's text input: the rest of the
+//                                     line after one space, UTF-8
 //   <frame> mouse <x> <y>             overlay coordinates (1024x768, origin bottom-left)
 //   <frame> button down|up left|right|middle
 //   <frame> click left|right|middle   down on <frame>, up on the next frame
@@ -13,7 +16,7 @@
 
 #include "platform/events.h"
 
-enum class ScriptEventKind { Key, MouseMove, Button, PadAxis, PadButton, Step };
+enum class ScriptEventKind { Key, MouseMove, Button, PadAxis, PadButton, Step, Text };
 
 struct ScriptEvent {
   long frame = 0;
@@ -22,7 +25,8 @@ struct ScriptEvent {
   bool down = false;   // Key, Button, PadButton
   float x = 0, y = 0;  // MouseMove
   platform::MouseButton button = platform::MouseButton::Left;
-  char axis = 'x';  // PadAxis
+  char axis = 'x';   // PadAxis
+  std::string text;  // Text
 };
 
 struct Script {

@@ -82,5 +82,7 @@ platform::DisplayConfig displayConfig(const RunOptions& options) {
   config.vsync = options.vsync;
   config.width = options.width;
   config.height = options.height;
+  // Nobody answers a box in a run driven by a script or a replay, or ended after a frame count.
+  config.messageBoxes = options.scriptFile.empty() && options.replayFile.empty() && !options.frames;
   return config;
 }

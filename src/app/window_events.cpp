@@ -9,20 +9,6 @@
 
 namespace {
 
-void copyButtonsIntoLatches() {
-  gMouse.leftLatch = gMouse.leftDown;
-  gMouse.rightLatch = gMouse.rightDown;
-  gMouse.middleLatch = gMouse.middleDown;
-}
-
-void setButton(platform::MouseButton button, bool down) {
-  switch (button) {
-    case platform::MouseButton::Left: gMouse.leftDown = down; break;
-    case platform::MouseButton::Right: gMouse.rightDown = down; break;
-    case platform::MouseButton::Middle: gMouse.middleDown = down; break;
-  }
-}
-
 // A mission fading out to resume a saved game no longer takes the pointer.
 bool mouseSteers() {
   return gShell.screen == Playing && !screenSwitchPending() && !gPlay.paused && gInputSettings.controlType == 1;
@@ -46,11 +32,8 @@ void handleWindowEvent(const platform::Event& event) {
       gMouse.x = event.overlayX;
       gMouse.y = event.overlayY;
       if (mouseSteers()) steerTowardsPointer();
-      break;
-    case platform::EventKind::MouseButton:
-    case platform::EventKind::Other: break;
+      return;
+    case platform::EventKind::MouseButton: noteMouseButton(event.button, event.down); return;
+    case platform::EventKind::Other: return;
   }
-  // The default branch.
-  copyButtonsIntoLatches();
-  if (event.kind == platform::EventKind::MouseButton) setButton(event.button, event.down);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's window procedure: every window event passes through here. It keeps the mouse state
-// and its click latches, the window's activity, the viewport after a resize, and steers the
+// and latches its clicks, the window's activity, the viewport after a resize, and steers the
 // player's ship towards the pointer while the mouse steers.
 #include "platform/events.h"
 

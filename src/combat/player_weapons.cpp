@@ -30,11 +30,12 @@ constexpr float kTrackingRange = 1000;
 bool rawKeyDown(int code) { return (gRawKeyboard[code] & 0x80) != 0; }
 
 bool primaryControlHeld() {
-  return rawKeyDown(gInputSettings.actionKeys.fire) || gMouse.leftDown || gController.buttons[kPrimaryButton] != 0;
+  return rawKeyDown(gInputSettings.actionKeys.fire) || mouseButtonActive(platform::MouseButton::Left) ||
+         gController.buttons[kPrimaryButton] != 0;
 }
 
 bool secondaryControlHeld() {
-  return rawKeyDown(gInputSettings.actionKeys.secondary) || gMouse.rightDown ||
+  return rawKeyDown(gInputSettings.actionKeys.secondary) || mouseButtonActive(platform::MouseButton::Right) ||
          gController.buttons[kSecondaryButton] != 0;
 }
 

@@ -11,6 +11,7 @@
 #include "core/stable_math.h"
 #include "core/vec.h"
 #include "platform/controller.h"
+#include "platform/input_latch.h"
 #include "platform/keyboard.h"
 
 MouseState gMouse;
@@ -29,13 +30,33 @@ bool gFocusLostThisFrame = false;
 bool gConsumedKeys[256] = {};
 bool gConsumedButtons[platform::ControllerButtonCount] = {};
 
-// A consumed control is forgotten once it is up; while it is held its byte reads as up.
-void maskConsumed(unsigned char* bytes, bool* consumed, int count) {
+// This poll's key presses and typed text.
+unsigned char gKeyPresses[256] = {};
+std::string gTypedText;
+
+// A consumed control is forgotten once it is up or pressed anew; while it is held its byte reads
+// as up. A control pressed since the poll before reads down for this poll even when already up.
+void applyPresses(unsigned char* bytes, const unsigned char* presses, bool* consumed, int count) {
   for (int i = 0; i < count; ++i) {
-    if (!consumed[i]) continue;
-    if (bytes[i] == 0) consumed[i] = false;
-    else bytes[i] = 0;
+    if (consumed[i] && (bytes[i] == 0 || presses[i] != 0)) consumed[i] = false;
+    if (consumed[i]) bytes[i] = 0;
+    if (presses[i] != 0) bytes[i] = 0x80;
   }
+}
+
+// Text belongs to the key that typed it; a key held since its press was consumed (and not pressed
+// anew) types nothing.
+void collectTypedText() {
+  gTypedText.clear();
+  for (const platform::TypedText& text : platform::takeTypedText()) {
+    const bool fromConsumedKey =
+        text.key >= 0 && text.key < 256 && gConsumedKeys[text.key] && gKeyPresses[text.key] == 0;
+    if (!fromConsumedKey) gTypedText += text.utf8;
+  }
+}
+
+void takeClicks() {
+  for (int button = 0; button < 3; ++button) gMouse.clicks[button] = std::exchange(gMouse.pendingPresses[button], 0);
 }
 
 void consumeHeldAt(unsigned char* bytes, bool* consumed, int i) {
@@ -49,21 +70,41 @@ void consumeHeld(unsigned char* bytes, bool* consumed, int count) {
 }
 
 // The keyboard state sees this frame's bytes again, so no key counts as newly pressed this frame;
-// a held mouse button reads as up, its release and the next press come as events.
+// a held mouse button reads as up and this frame's clicks and text are gone; the release and the
+// next press come as events.
 void endConsumption() {
-  gKeyboard.update(gRawKeyboard);
+  std::memset(gKeyPresses, 0, sizeof gKeyPresses);
+  std::memset(gController.presses, 0, sizeof gController.presses);
+  gKeyboard.update(gRawKeyboard, gKeyPresses);
   gMouse.leftDown = false;
   gMouse.rightDown = false;
   gMouse.middleDown = false;
+  for (int& clicks : gMouse.clicks) clicks = 0;
+  gTypedText.clear();
 }
 
-bool takeClick(bool down, bool& latch) {
-  if (!down || latch) return false;
-  latch = true;
+bool takeClick(platform::MouseButton button) {
+  int& clicks = gMouse.clicks[int(button)];
+  if (clicks == 0) return false;
+  --clicks;
   return true;
 }
 
+bool& buttonDown(platform::MouseButton button) {
+  switch (button) {
+    case platform::MouseButton::Right: return gMouse.rightDown;
+    case platform::MouseButton::Middle: return gMouse.middleDown;
+    case platform::MouseButton::Left: break;
+  }
+  return gMouse.leftDown;
+}
+
 }  // namespace
+
+void noteMouseButton(platform::MouseButton button, bool down) {
+  buttonDown(button) = down;
+  if (down) ++gMouse.pendingPresses[int(button)];
+}
 
 void initKeyboard() { gKeyboardReady = true; }
 
@@ -81,20 +122,32 @@ void pollController() {
       initController();
     }
   }
-  maskConsumed(gController.buttons, gConsumedButtons, platform::ControllerButtonCount);
+  platform::takeControllerPresses(gController.presses);
+  applyPresses(gController.buttons, gController.presses, gConsumedButtons, platform::ControllerButtonCount);
 }
 
 void pollKeyboard() {
   std::memset(gRawKeyboard, 0, sizeof gRawKeyboard);
   if (gKeyboardReady) platform::readKeyboard(gRawKeyboard);
-  maskConsumed(gRawKeyboard, gConsumedKeys, 256);
+  platform::takeKeyPresses(gKeyPresses);
+  collectTypedText();
+  applyPresses(gRawKeyboard, gKeyPresses, gConsumedKeys, 256);
 }
 
 void pollInput() {
   gFocusLostThisFrame = std::exchange(gFocusLostPending, false);
   pollController();
   pollKeyboard();
-  gKeyboard.update(gRawKeyboard);
+  gKeyboard.update(gRawKeyboard, gKeyPresses);
+  takeClicks();
+}
+
+void discardWaitingInput() {
+  unsigned char dropped[256];
+  platform::takeKeyPresses(dropped);
+  platform::takeControllerPresses(dropped);
+  platform::takeTypedText();
+  for (int& presses : gMouse.pendingPresses) presses = 0;
 }
 
 void consumeHeldInput() {
@@ -113,9 +166,15 @@ void noteFocusLost() { gFocusLostPending = true; }
 
 bool focusLostThisFrame() { return gFocusLostThisFrame; }
 
-bool takeLeftClick() { return takeClick(gMouse.leftDown, gMouse.leftLatch); }
-bool takeRightClick() { return takeClick(gMouse.rightDown, gMouse.rightLatch); }
-bool takeMiddleClick() { return takeClick(gMouse.middleDown, gMouse.middleLatch); }
+bool takeLeftClick() { return takeClick(platform::MouseButton::Left); }
+bool takeRightClick() { return takeClick(platform::MouseButton::Right); }
+bool takeMiddleClick() { return takeClick(platform::MouseButton::Middle); }
+
+bool clickWaiting(platform::MouseButton button) { return gMouse.clicks[int(button)] > 0; }
+
+bool mouseButtonActive(platform::MouseButton button) { return buttonDown(button) || clickWaiting(button); }
+
+const std::string& typedText() { return gTypedText; }
 
 float headingTowardsPointer(float mouseX, float mouseY, float cameraX, float cameraY, float playerX, float playerY) {
   // +16 moves from the pointer image's corner to its centre; 512, 384 is the screen centre.

@@ -2,15 +2,20 @@
 // Player input gathered by the shell: the mouse (from window events), the keyboard and the
 // controller (polled once per frame by every interactive screen).
 #include <initializer_list>
+#include <string>
+
+#include "platform/events.h"
 
 struct MouseState {
   float x = 0.0f;  // overlay coordinates: 1024x768, origin bottom-left
   float y = 0.0f;
   bool leftDown = false, rightDown = false, middleDown = false;
-  // A screen recognises a click while a button is down and its latch is false, and consumes it
-  // by setting the latch. Every event of the default branch copies the buttons into the latches,
-  // so one press gives exactly one click and a held button never repeats.
-  bool leftLatch = false, rightLatch = false, middleLatch = false;
+  // Presses of the left, right and middle buttons. The window events latch them in pending, even
+  // when the release follows before the next poll; the poll makes them this frame's clicks, which
+  // screens take one at a time. A click no screen took lapses at the next poll, so one press gives
+  // exactly one click and a held button never repeats.
+  int pendingPresses[3] = {0, 0, 0};
+  int clicks[3] = {0, 0, 0};
 };
 
 extern MouseState gMouse;
@@ -41,6 +46,9 @@ extern InputSettings gInputSettings;
 // player controller for held keys.
 extern unsigned char gRawKeyboard[256];
 
+// A mouse button went down or up (the window procedure's button events).
+void noteMouseButton(platform::MouseButton button, bool down);
+
 void initKeyboard();
 void initController();
 void pollController();
@@ -60,10 +68,22 @@ void noteFocusLost();
 // The window lost the input focus since the previous poll (a running mission pauses).
 bool focusLostThisFrame();
 
+// Drops the presses and text that arrived before a screen was entered: they were meant for the
+// screen before it. Held keys and buttons stay held.
+void discardWaitingInput();
+
 // Consumes a click of the left, right or middle button; true once per press.
 bool takeLeftClick();
 bool takeRightClick();
 bool takeMiddleClick();
+// A click of the button waits this frame (not taken).
+bool clickWaiting(platform::MouseButton button);
+// The button is held, or was pressed since the poll before (a click shorter than a frame).
+bool mouseButtonActive(platform::MouseButton button);
+
+// The text typed since the poll before (UTF-8), as the system's text input gave it; text that
+// comes from a key held since its press was consumed (held from the screen before) is left out.
+const std::string& typedText();
 
 // Mouse steering: the heading from the player's ship to the pointer.
 float headingTowardsPointer(float mouseX, float mouseY, float cameraX, float cameraY, float playerX, float playerY);

@@ -65,17 +65,24 @@ bool validCode(int code) { return code >= 0 && code < KeyboardState::CodeCount; 
 }  // namespace
 
 KeyboardState::KeyboardState()
-    : current_{}, previous_{}, bindings_{DefaultForward, DefaultBack, DefaultLeft, DefaultRight} {}
+    : current_{}, previous_{}, presses_{}, bindings_{DefaultForward, DefaultBack, DefaultLeft, DefaultRight} {}
 
-void KeyboardState::update(const unsigned char raw[CodeCount]) {
+void KeyboardState::update(const unsigned char raw[CodeCount], const unsigned char* presses) {
   std::copy(std::begin(current_), std::end(current_), std::begin(previous_));
-  for (int code = 0; code < CodeCount; ++code) current_[code] = (raw[code] & 0x80) != 0 ? 1 : 0;
+  for (int code = 0; code < CodeCount; ++code) {
+    const bool down = (raw[code] & 0x80) != 0;
+    const unsigned char edge = down && previous_[code] == 0 ? 1 : 0;
+    presses_[code] = std::max(presses ? presses[code] : static_cast<unsigned char>(0), edge);
+    current_[code] = down || presses_[code] != 0 ? 1 : 0;
+  }
   shift_ = (current_[key::LeftShift] != 0 || current_[key::RightShift] != 0) ? 1 : 0;
 }
 
 bool KeyboardState::held(int code) const { return validCode(code) && current_[code] != 0; }
 
-bool KeyboardState::pressed(int code) const { return held(code) && previous_[code] == 0; }
+bool KeyboardState::pressed(int code) const { return pressCount(code) > 0; }
+
+int KeyboardState::pressCount(int code) const { return validCode(code) ? presses_[code] : 0; }
 
 bool KeyboardState::forwardHeld() const {
   return held(binding(MoveKey::Forward)) || held(key::Up) || gController.y < -StickThreshold;

@@ -13,12 +13,16 @@ class KeyboardState {
 
   KeyboardState();
 
-  // Takes a new poll: a key is down when its raw byte has the high bit set.
-  void update(const unsigned char raw[CodeCount]);
+  // Takes a new poll: a key is down when its raw byte has the high bit set, or when it was pressed
+  // since the poll before (presses counts them per code; a key pressed and released in between
+  // reads down for this one poll). Without counts a key down now and up before is one press.
+  void update(const unsigned char raw[CodeCount], const unsigned char* presses = nullptr);
 
   bool held(int code) const;
-  // Down in this poll and up in the one before.
+  // Went down since the poll before, even when already up again.
   bool pressed(int code) const;
+  // How many times the key went down since the poll before.
+  int pressCount(int code) const;
   bool shiftHeld() const { return shift_ != 0; }
 
   // The bound key, its arrow key, or the controller stick past its threshold.
@@ -51,6 +55,7 @@ class KeyboardState {
 
   unsigned char current_[CodeCount];
   unsigned char previous_[CodeCount];
+  unsigned char presses_[CodeCount];
   unsigned char shift_ = 0;
   int bindings_[static_cast<int>(MoveKey::Count)];
 };

@@ -111,8 +111,6 @@ void drawProgressBar(int levelIndex) {
   }
 }
 
-bool newClick(bool down, bool latch) { return down && !latch; }
-
 }  // namespace
 
 std::string briefingLevelLine(int level, int currentLevel) {
@@ -146,7 +144,8 @@ bool briefingDismissRequested(const KeyboardState& keyboard, const platform::Con
                               const MouseState& mouse) {
   const bool keyPressed = keyboard.pressed(key::Space) || keyboard.pressed(key::Enter) || keyboard.pressed(key::F1);
   const bool fire = controller.buttons[kPrimaryFireButton] != 0 || controller.buttons[kSecondaryFireButton] != 0;
-  const bool click = newClick(mouse.leftDown, mouse.leftLatch) || newClick(mouse.rightDown, mouse.rightLatch);
+  const bool click =
+      mouse.clicks[int(platform::MouseButton::Left)] > 0 || mouse.clicks[int(platform::MouseButton::Right)] > 0;
   return keyPressed || fire || click;
 }
 

@@ -226,12 +226,14 @@ void drawKeyPrompt(const char* first, const char* second) {
   printCentred(gameFonts(), LargeFont, int(kPageCentreX), 134, 1.0f, "%s", second);
 }
 
-// Takes the awaited key once one is pressed.
+// Takes the awaited key once one is pressed. The press that bound the key acts no further (a new
+// pause key would close the menu at once): the key acts only once released and pressed again.
 void captureSelectedKey() {
   PauseMenu& menu = gPauseMenu;
   if (menu.selectedBinding < 0 || !captureBinding(menu.selectedBinding)) return;
   playOptionSelect();
   menu.selectedBinding = -1;
+  consumeHeldInput();
   saveSettings();
 }
 

@@ -17,6 +17,7 @@
 #include "core/render_state.h"
 #include "core/screens.h"
 #include "frontend/credits_page.h"
+#include "frontend/file_problem_message.h"
 #include "frontend/menu_drawing.h"
 #include "frontend/menu_layout.h"
 #include "frontend/menu_pages.h"
@@ -217,8 +218,8 @@ void drawMenu(double step) {
 }  // namespace
 
 void readSlotSummary() {
-  if (!checkSaveSlots(gMainMenu.slots))
-    platform::showMessage("Error", "Save Files Corrupt, Please Contact Qorvane Games");
+  checkSaveSlots(gMainMenu.slots);
+  tellNewFileProblems();
 }
 
 void enterMainMenu() {

@@ -1,4 +1,8 @@
 #include "frontend/menu_navigation.h"
+
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/keyboard.h"
 
 namespace {
@@ -12,7 +16,12 @@ bool newPress(bool down, bool& remembered) {
   return press;
 }
 
-bool padButton(const platform::ControllerState& pad, int button) { return pad.buttons[button] != 0; }
+// The button's presses this frame: those latched since the poll before, and at least one when
+// it is down now and was not at the last read.
+int padPresses(const platform::ControllerState& pad, int button, bool& remembered) {
+  const bool edge = newPress(pad.buttons[button] != 0, remembered);
+  return std::max(int(pad.presses[button]), edge ? 1 : 0);
+}
 
 // -1, 0 or +1: the side of the axis the stick leans to past half-way.
 int stickSide(int value) { return value <= -kStickPress ? -1 : value >= kStickPress ? 1 : 0; }
@@ -27,8 +36,7 @@ int stickPress(int value, int& remembered) {
 
 bool mouseTookLead(const MenuNavigation& navigation, const MouseState& mouse) {
   const bool moved = mouse.x != navigation.anchorX || mouse.y != navigation.anchorY;
-  const bool clickWaiting = mouse.leftDown && !mouse.leftLatch;
-  return moved || clickWaiting;
+  return moved || mouse.clicks[int(platform::MouseButton::Left)] > 0;
 }
 
 int wrapped(int item, ItemRange items) {
@@ -44,14 +52,13 @@ NavigationInput readNavigation(MenuNavigation& navigation, const KeyboardState& 
   NavigationInput input;
   const int stickX = stickPress(pad.x, navigation.stickX);
   const int stickY = stickPress(pad.y, navigation.stickY);  // the stick's y grows downwards
-  input.up = newPress(padButton(pad, kPadUpButton), navigation.up) || keyboard.pressed(key::Up) || (stickY < 0);
-  input.down = newPress(padButton(pad, kPadDownButton), navigation.down) || keyboard.pressed(key::Down) || (stickY > 0);
-  input.left = newPress(padButton(pad, kPadLeftButton), navigation.left) || keyboard.pressed(key::Left) || (stickX < 0);
-  input.right =
-      newPress(padButton(pad, kPadRightButton), navigation.right) || keyboard.pressed(key::Right) || (stickX > 0);
-  input.choose = newPress(padButton(pad, kPadChooseButton), navigation.choose) || keyboard.pressed(key::Enter) ||
-                 keyboard.pressed(key::Space);
-  input.back = newPress(padButton(pad, kPadBackButton), navigation.back) || keyboard.pressed(key::Escape);
+  input.up = padPresses(pad, kPadUpButton, navigation.up) + keyboard.pressCount(key::Up) + int(stickY < 0);
+  input.down = padPresses(pad, kPadDownButton, navigation.down) + keyboard.pressCount(key::Down) + int(stickY > 0);
+  input.left = padPresses(pad, kPadLeftButton, navigation.left) + keyboard.pressCount(key::Left) + int(stickX < 0);
+  input.right = padPresses(pad, kPadRightButton, navigation.right) + keyboard.pressCount(key::Right) + int(stickX > 0);
+  input.choose = padPresses(pad, kPadChooseButton, navigation.choose) + keyboard.pressCount(key::Enter) +
+                 keyboard.pressCount(key::Space);
+  input.back = padPresses(pad, kPadBackButton, navigation.back) + keyboard.pressCount(key::Escape);
   return input;
 }
 
@@ -60,13 +67,18 @@ int navigateItems(MenuNavigation& navigation, int mouseItem, int step, ItemRange
   const int shown = navigation.focus >= 0 ? navigation.focus : mouseItem;
   if (step == 0) return shown;
   const bool inRange = shown >= items.first && shown <= items.last;
-  if (!inRange) navigation.focus = step > 0 ? items.first : items.last;
-  else navigation.focus = wrapped(shown + step, items);
+  int focus = shown;
+  if (!inRange) {
+    focus = step > 0 ? items.first : items.last;
+    step -= step > 0 ? 1 : -1;  // entering the range is the first step
+  }
+  for (int moved = 0; moved < std::abs(step); ++moved) focus = wrapped(focus + (step > 0 ? 1 : -1), items);
+  navigation.focus = focus;
   navigation.anchorX = mouse.x;
   navigation.anchorY = mouse.y;
   return navigation.focus;
 }
 
-int verticalStep(const NavigationInput& input) { return int(input.down) - int(input.up); }
+int verticalStep(const NavigationInput& input) { return input.down - input.up; }
 
-int sidewaysStep(const NavigationInput& input) { return int(input.right) - int(input.left); }
+int sidewaysStep(const NavigationInput& input) { return input.right - input.left; }

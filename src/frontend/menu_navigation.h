@@ -15,14 +15,15 @@ inline constexpr int kPadDownButton = 10;
 inline constexpr int kPadLeftButton = 11;
 inline constexpr int kPadRightButton = 12;
 
-// This frame's new presses, from the keyboard and the controller together.
+// This frame's new presses, counted, from the keyboard and the controller together: two presses
+// of Down between two frames move two items.
 struct NavigationInput {
-  bool up = false;
-  bool down = false;
-  bool left = false;
-  bool right = false;
-  bool choose = false;
-  bool back = false;
+  int up = 0;
+  int down = 0;
+  int left = 0;
+  int right = 0;
+  int choose = 0;
+  int back = 0;
 };
 
 // One menu's navigation state. A screen keeps one and resets it when it is entered.
@@ -36,9 +37,9 @@ struct MenuNavigation {
   bool choose = false, back = false, up = false, down = false, left = false, right = false;
 };
 
-// Reads the presses of this frame. The keyboard state gives its own edges; the controller's are
-// told from the state remembered in navigation, which is updated. The stick counts as a press
-// when it crosses half-way.
+// Reads the presses of this frame. The keyboard state and the controller count their own presses;
+// a controller button down now and not at the last read (remembered in navigation, which is
+// updated) is a press too. The stick counts as a press when it crosses half-way.
 NavigationInput readNavigation(MenuNavigation& navigation, const KeyboardState& keyboard,
                                const platform::ControllerState& pad);
 
@@ -49,12 +50,13 @@ struct ItemRange {
 };
 
 // The item shown hovered this frame. While the mouse leads that is mouseItem (-1 for none). A
-// step (-1 previous, +1 next, 0 none) moves from the item shown, wrapping inside the range, or
-// enters the range at its first (next) or last (previous) item when none is shown; the keys then
-// lead until the mouse moves away from where it was or a click is waiting.
+// step (negative: that many items back, positive: forward, 0 none) moves from the item shown,
+// wrapping inside the range, or enters the range at its first (forward) or last (back) item when
+// none is shown; the keys then lead until the mouse moves away from where it was or a click is
+// waiting.
 int navigateItems(MenuNavigation& navigation, int mouseItem, int step, ItemRange items, const MouseState& mouse);
 
-// Up/Down as a step: -1 for up (the previous item), +1 for down.
+// Up/Down as a step: one item back per Up, one forward per Down.
 int verticalStep(const NavigationInput& input);
-// Left/Right as a step: -1 for left, +1 for right.
+// Left/Right as a step: back per Left, forward per Right.
 int sidewaysStep(const NavigationInput& input);

@@ -13,12 +13,12 @@
 #include "core/keyboard_state.h"
 #include "core/mission.h"
 #include "core/screens.h"
+#include "frontend/file_problem_message.h"
 #include "frontend/menu_drawing.h"
 #include "frontend/menu_sounds.h"
 #include "frontend/menu_stack.h"
 #include "frontend/pause_layout.h"
 #include "platform/keyboard.h"
-#include "platform/message_box.h"
 
 PauseMenu gPauseMenu;
 
@@ -85,23 +85,27 @@ void chooseItem(int item) {
   PauseMenu& menu = gPauseMenu;
   playOptionSelect();
   menu.page = item;
+  menu.pageChosen = true;
   menu.selectedBinding = -1;
   menu.actionKeysShown = false;
   menu.pageNavigation.focus = -1;
   if (item == UnpausePausePage) closePauseMenu();
 }
 
-// Escape or button B while the keys are on the page: steps back inside the page (a key being
-// waited for, a sub-view), else to the item column.
-void stepBack(const PausePage* page) {
-  if (page && page->back && page->back()) return;
+// Escape or button B steps back one level, however the page was reached (mouse, keys or
+// controller): out of a key capture or a sub-view of the page, else from the page to the item
+// column. False when there is nothing to step back from: the menu itself then closes.
+bool stepBack(const PausePage* page, bool inPage) {
+  PauseMenu& menu = gPauseMenu;
+  if (page && page->back && page->back()) return true;
+  if (!inPage && !menu.pageChosen) return false;
+  menu.pageChosen = false;
   focusItemColumn();
+  return true;
 }
 
 void pageKeys(const PausePage* page, const NavigationInput& input, int control) {
-  if (input.back) {
-    stepBack(page);
-  } else if (gPauseMenu.selectedBinding >= 0) {
+  if (gPauseMenu.selectedBinding >= 0) {
     return;  // every other key may be the one being waited for
   } else if (input.choose) {
     page->act({control, ControlPart::Whole});
@@ -122,13 +126,12 @@ void columnKeys(const PausePage* page, const NavigationInput& input) {
 }
 
 void mouseClick(const PausePage* page, int mouseItem, PageTarget mouseTarget) {
-  if (!(gMouse.leftDown && !gMouse.leftLatch)) return;
-  takeLeftClick();
+  if (!takeLeftClick()) return;
   if (mouseItem >= 0) chooseItem(mouseItem);
   else if (mouseTarget.control >= 0) page->act(mouseTarget);
 }
 
-// Hover, keys and clicks of one frame. Returns true when Escape or B was used inside the page.
+// Hover, keys and clicks of one frame. Returns true when Escape or B stepped back inside the menu.
 bool readMenuInput() {
   PauseMenu& menu = gPauseMenu;
   const NavigationInput& input = menu.input;
@@ -154,10 +157,12 @@ bool readMenuInput() {
   if (inPage || menu.hovered < 0) menu.hovered = kNoPauseItem;
   menu.shown = inPage ? PageTarget{control, ControlPart::Whole} : mouseTarget;
 
-  if (inPage) pageKeys(page, input, control);
+  bool backUsed = false;
+  if (input.back) backUsed = stepBack(page, inPage);
+  else if (inPage) pageKeys(page, input, control);
   else if (!waiting) columnKeys(page, input);
   mouseClick(page, mouseItem, mouseTarget);
-  return inPage && input.back;
+  return backUsed;
 }
 
 void drawItems() {
@@ -184,7 +189,7 @@ void drawExiting() {
 
 bool closeRequested(bool backUsedInPage) {
   const PauseMenu& menu = gPauseMenu;
-  const bool rightClick = gMouse.rightDown && !gMouse.rightLatch;
+  const bool rightClick = clickWaiting(platform::MouseButton::Right);
   const bool back = menu.input.back && !backUsedInPage;
   // While a new key is awaited, the pause key is a key like any other.
   const bool pauseKey = menu.selectedBinding < 0 && gKeyboard.pressed(gInputSettings.actionKeys.pause);
@@ -194,8 +199,8 @@ bool closeRequested(bool backUsedInPage) {
 }  // namespace
 
 void readPauseSlotSummary() {
-  if (!checkSaveSlots(gPauseMenu.slots))
-    platform::showMessage("Error", "Save Files Corrupt, Please Contact Qorvane Games");
+  checkSaveSlots(gPauseMenu.slots);
+  tellNewFileProblems();
 }
 
 void openPauseMenu(int page) {
@@ -206,6 +211,7 @@ void openPauseMenu(int page) {
   menu.hovered = kNoPauseItem;
   menu.selectedBinding = -1;
   menu.actionKeysShown = false;
+  menu.pageChosen = false;
   menu.navigation.focus = -1;
   menu.pageNavigation.focus = -1;
   menu.shown = {};

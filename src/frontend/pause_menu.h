@@ -28,6 +28,7 @@ struct PauseMenu {
   int hovered = kNoPauseItem;    // the item under the pointer or reached by keys
   int selectedBinding = -1;      // the key binding waiting for a new key (see key_bindings.h), -1 none
   bool actionKeysShown = false;  // the control page shows the weapon and pause keys
+  bool pageChosen = false;       // the page was chosen from the items (Escape steps back to them)
   SlotSummary slots{};
   MenuNavigation navigation;      // the item column; also remembers the controller
   MenuNavigation pageNavigation;  // the page's controls: focus >= 0 while the keys are on the page

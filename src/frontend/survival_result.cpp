@@ -19,6 +19,7 @@
 #include "core/keyboard_state.h"
 #include "core/render_state.h"
 #include "core/screens.h"
+#include "frontend/file_problem_message.h"
 #include "frontend/menu_drawing.h"
 #include "frontend/survival_result_name.h"
 #include "platform/gl.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr RenderState kTextState{false, true,  true, false, false, false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                  false, GL_CCW};
-constexpr const char* kCorruptFiles = "Save Files Corrupt, Please Contact Qorvane Games";
 constexpr double kSkyScrollRate = 0.003;
 constexpr float kPanelAlpha = 0.4f;
 constexpr int kEscapeColumn = 267;
@@ -149,15 +149,17 @@ void copyNameIntoLists() {
   if (places.killer < kNoPlace) setHighScoreName(gHighScores.killers[std::size_t(places.killer)], name);
 }
 
-// Every key pressed this frame, in scan-code order, goes to the name; the controller's A button
-// confirms it too.
+void noteNameResult(NameKeyResult result) {
+  if (result == NameKeyResult::Confirmed) gSurvivalResult.nameDone = true;
+  if (result == NameKeyResult::Edited) copyNameIntoLists();
+}
+
+// The text typed this frame goes to the name, then every key press (each as often as it was
+// pressed, in scan-code order) edits or confirms it; the controller's A button confirms it too.
 void typeName(bool padConfirmed) {
-  for (int code = 0; code < KeyboardState::CodeCount; ++code) {
-    if (!gKeyboard.pressed(code)) continue;
-    const NameKeyResult result = typeNameKey(gSurvivalName, code, gKeyboard);
-    if (result == NameKeyResult::Confirmed) gSurvivalResult.nameDone = true;
-    if (result == NameKeyResult::Edited) copyNameIntoLists();
-  }
+  noteNameResult(typeNameText(gSurvivalName, typedText(), gameFonts().fonts[SmallFont].table));
+  for (int code = 0; code < KeyboardState::CodeCount; ++code)
+    for (int press = 0; press < gKeyboard.pressCount(code); ++press) noteNameResult(typeNameKey(gSurvivalName, code));
   if (padConfirmed) gSurvivalResult.nameDone = true;
 }
 
@@ -192,12 +194,16 @@ int resultChoiceAt(float mouseX, float mouseY) {
 
 void enterSurvivalResult() {
   setClearColor(0, 0, 0, 1);
-  if (!readHighScores()) platform::showMessage("Error", kCorruptFiles);
+  readHighScores();
+  tellNewFileProblems();
   const CurrentGame& game = currentGame();
   const SurvivalRun run{game.score, game.survivalSeconds, int(game.race)};
   gSurvivalResult = SurvivalResultScreen{};
   gSurvivalResult.places = rankRun(gHighScores, run, gSurvivalName.view());
   gSurvivalResult.nameDone = !gSurvivalResult.places.onAnyList();
+  offerLastName(gSurvivalName);
+  // Keys held from the mission (thrust, fire) type nothing: the entry reads only new presses.
+  consumeHeldInput();
 }
 
 void runSurvivalResult() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "persist/damaged_copy.h"
+#include "persist/file_problems.h"
 #include "persist/user_dirs.h"
 #include "platform/file_system.h"
 
@@ -46,11 +47,13 @@ bool readHighScores() {
   if (path.empty()) return false;
   std::string whyNot;
   if (!platform::readFileStart(path, kMaxHighScoreBytes, text, &whyNot)) {
-    std::fprintf(stderr, "void-sentry: cannot read '%s': %s\n", path.c_str(), whyNot.c_str());
+    if (noteFileProblem(path, whyNot))
+      std::fprintf(stderr, "void-sentry: cannot read '%s': %s\n", path.c_str(), whyNot.c_str());
     return false;
   }
   std::vector<std::string> faults;
   if (parseHighScores(text, gHighScores, &faults)) return true;
+  if (!noteFileProblem(path, faults.empty() ? "damaged" : faults.front())) return false;
   for (const std::string& fault : faults)
     std::fprintf(stderr, "void-sentry: '%s', %s; left out\n", path.c_str(), fault.c_str());
   std::fprintf(stderr,

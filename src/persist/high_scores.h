@@ -27,8 +27,9 @@ extern HighScores gHighScores;
 
 // Reads "misc.z" into gHighScores, entry by entry (see parseHighScores): every entry that reads
 // well is kept, whatever is wrong elsewhere in the file. False when the file cannot be read (the
-// lists stay as they were) or when any entry is damaged or missing (each is reported on stderr):
-// the caller says "Save Files Corrupt, Please Contact Qorvane Games".
+// lists stay as they were) or when any entry is damaged or missing (each is reported on stderr,
+// and the file noted as a file problem once per run, see file_problems.h): the caller says "Save
+// Files Corrupt, Please Contact Qorvane Games".
 bool readHighScores();
 // Writes gHighScores to "misc.z", replacing the file atomically. A damaged file there is first
 // copied beside it ("misc.z.damaged-<date>"); a file there that cannot be read at all is not

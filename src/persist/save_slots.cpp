@@ -6,6 +6,7 @@
 #include "audio/music.h"
 #include "core/input.h"
 #include "persist/damaged_copy.h"
+#include "persist/file_problems.h"
 #include "persist/user_dirs.h"
 #include "platform/file_system.h"
 
@@ -90,11 +91,10 @@ bool checkSaveSlots(SlotSummary& summary) {
   bool newlyDamaged = false;
   for (int slot = 0; slot < kSaveSlots; ++slot) {
     SlotSummaryEntry& entry = summary[std::size_t(slot)];
-    const bool knownDamaged = entry.damaged;
     const std::string path = saveFilePath(slotFileName(slot));
     std::string fault;
     entry = judgeSlotFile(path, fault);
-    if (!entry.damaged || knownDamaged) continue;
+    if (!entry.damaged || !noteFileProblem(path, fault)) continue;
     newlyDamaged = true;
     std::fprintf(stderr,
                  "void-sentry: the saved game '%s' is damaged (%s); it is listed as damaged, cannot be loaded "

@@ -32,11 +32,12 @@ struct SavedGame {
 };
 
 // Reads and judges every slot on its own into summary: one slot that cannot be read hides
-// nothing of the others. Each slot found damaged that summary did not already show as damaged
-// is reported on stderr (its file and what is wrong with it), and the result is then false, so
-// that the caller tells the player once ("Save Files Corrupt, Please Contact Qorvane Games")
-// rather than every time the list is read again. A missing slot file is an empty slot. False,
-// with summary unchanged, when there is no folder for saved games at all.
+// nothing of the others. Each damaged slot not yet told in this run is reported on stderr and
+// noted as a file problem (file_problems.h: its file and what is wrong with it), and the result
+// is then false, so that the caller tells the player once ("Save Files Corrupt, Please Contact
+// Qorvane Games") rather than every time the list is read again. A missing slot file is an empty
+// slot. False, with summary unchanged, when there is no folder for saved games at all (a problem
+// noted where the folder was looked for).
 bool checkSaveSlots(SlotSummary& summary);
 
 // Slot 0..5 into "sv1.z".."sv6.z", replacing the file atomically. False when it cannot be

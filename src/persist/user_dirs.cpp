@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "persist/file_problems.h"
 #include "platform/data_files.h"
 #include "platform/file_system.h"
 #include "platform/user_folders.h"
@@ -22,6 +23,7 @@ enum class DirectoryUse { None, ReadOnly, Writable };
 void reportDirectoryOnce(const std::string& dir, const std::string& reason) {
   if (gReportedDirectory == dir) return;
   gReportedDirectory = dir;
+  noteFileProblem(dir.empty() ? "the folder for saved games" : dir, reason);
   if (dir.empty()) {
     std::fprintf(stderr, "void-sentry: %s; the game goes on without saving\n", reason.c_str());
   } else {

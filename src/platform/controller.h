@@ -10,6 +10,9 @@ struct ControllerState {
   int x = 0;
   int y = 0;
   unsigned char buttons[ControllerButtonCount] = {};
+  // Presses since the poll before, per button: a button pressed and released between two polls
+  // counts (its byte in buttons then reads down for that one poll).
+  unsigned char presses[ControllerButtonCount] = {};
 };
 
 // Opens the first attached controller if none is open; quiet when there is none.

@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "platform/controller.h"
+#include "platform/input_latch.h"
 #include "platform/scripted_input.h"
+#include "platform/sdl_input.h"
 
 namespace platform {
 namespace {
@@ -74,6 +76,16 @@ bool readController(ControllerState& state) {
   readDevice(state);
   mergeScriptedController(state);
   return true;
+}
+
+void controllerButtonDown(const SDL_ControllerButtonEvent& button) {
+  if (!gPad || SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gPad)) != button.which) return;
+  const auto* found = std::find(std::begin(kPadButtons), std::end(kPadButtons), button.button);
+  if (found != std::end(kPadButtons)) noteControllerPress(int(found - std::begin(kPadButtons)));
+}
+
+void joystickButtonDown(const SDL_JoyButtonEvent& button) {
+  if (gJoystick && SDL_JoystickInstanceID(gJoystick) == button.which) noteControllerPress(button.button);
 }
 
 void controllerAdded() { openFirstController(); }

@@ -15,6 +15,9 @@ struct DisplayConfig {
   int width = 1024;  // window size, or the drawable size of a headless run
   int height = 768;
   std::string title = "VOID SENTRY";
+  // Messages may wait for the player in a box; false when no one is there to answer one (a
+  // scripted or frame-limited run): they then go to stderr only.
+  bool messageBoxes = true;
 };
 
 // Which step of opening the display failed; the game words its own messages for each.

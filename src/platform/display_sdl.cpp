@@ -123,7 +123,7 @@ DisplayResult openDisplay(const DisplayConfig& config) {
   if (!gContext) return failWith(DisplayFailure::Context);
   if (SDL_GL_MakeCurrent(gWindow, gContext) != 0) return failWith(DisplayFailure::MakeCurrent);
   SDL_GL_SetSwapInterval(config.vsync && !gHeadless ? 1 : 0);
-  setMessageBoxesEnabled(!gHeadless);
+  setMessageBoxesEnabled(!gHeadless && config.messageBoxes);
   if (!gHeadless) {
     setWindowIcon(gWindow);
     SDL_RaiseWindow(gWindow);

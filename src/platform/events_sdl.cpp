@@ -3,15 +3,11 @@
 #include "platform/controller.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/input_latch.h"
+#include "platform/sdl_input.h"
 
 namespace platform {
 namespace {
-
-bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
-  if (key.repeat) return false;
-  if (key.keysym.scancode == SDL_SCANCODE_F11) return true;
-  return key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT);
-}
 
 Event resizeEvent() {
   Event event;
@@ -39,6 +35,16 @@ bool translateWindowEvent(const SDL_WindowEvent& window, Event& event) {
     case SDL_WINDOWEVENT_CLOSE: event.kind = EventKind::Quit; return true;
     default: return false;
   }
+}
+
+// Latches the key's press (or release); true when it toggled the window.
+bool noteKey(const SDL_KeyboardEvent& key) {
+  const int code = keyCodeOf(key.keysym.scancode);
+  if (key.repeat) {
+    noteKeyRepeat(code);
+    return false;
+  }
+  return noteKeyEvent(code, key.type == SDL_KEYDOWN, (key.keysym.mod & KMOD_ALT) != 0);
 }
 
 bool translateButton(Uint8 sdlButton, MouseButton& button) {
@@ -73,11 +79,12 @@ bool pollEvent(Event& event) {
         event.down = sdl.type == SDL_MOUSEBUTTONDOWN;
         return true;
       case SDL_KEYDOWN:
-        if (isFullscreenToggle(sdl.key)) {
-          toggleFullscreen();
-          event = resizeEvent();
-        }
+      case SDL_KEYUP:
+        if (noteKey(sdl.key)) event = resizeEvent();
         return true;
+      case SDL_TEXTINPUT: noteTextInput(sdl.text.text, lastKey()); return true;
+      case SDL_CONTROLLERBUTTONDOWN: controllerButtonDown(sdl.cbutton); return true;
+      case SDL_JOYBUTTONDOWN: joystickButtonDown(sdl.jbutton); return true;
       case SDL_CONTROLLERDEVICEADDED:
       case SDL_JOYDEVICEADDED: controllerAdded(); return true;
       case SDL_CONTROLLERDEVICEREMOVED:

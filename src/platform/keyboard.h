@@ -7,7 +7,8 @@ namespace platform {
 constexpr int KeyCodeCount = 256;
 
 // Fills raw with the current state: 0x80 while a key is down, else 0. Keys held on the real
-// keyboard and keys pressed by a script (scripted_input.h) both count.
+// keyboard and keys pressed by a script (scripted_input.h) both count; the key that toggled the
+// window (input_latch.h) does not.
 void readKeyboard(unsigned char raw[KeyCodeCount]);
 
 }  // namespace platform

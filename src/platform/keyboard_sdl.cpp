@@ -1,7 +1,9 @@
 #include <SDL.h>
 
+#include "platform/input_latch.h"
 #include "platform/keyboard.h"
 #include "platform/scripted_input.h"
+#include "platform/sdl_input.h"
 
 namespace platform {
 namespace {
@@ -122,13 +124,21 @@ constexpr ScanCodePair kScanCodes[] = {
 
 }  // namespace
 
+int keyCodeOf(SDL_Scancode scancode) {
+  for (const ScanCodePair& pair : kScanCodes)
+    if (pair.sdl == scancode) return pair.code;
+  return -1;
+}
+
 void readKeyboard(unsigned char raw[KeyCodeCount]) {
   readScriptedKeys(raw);
   int count = 0;
   const Uint8* sdlState = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardState(&count) : nullptr;
-  if (!sdlState) return;
-  for (const ScanCodePair& pair : kScanCodes)
-    if (pair.sdl < count && sdlState[pair.sdl]) raw[pair.code] = 0x80;
+  if (sdlState)
+    for (const ScanCodePair& pair : kScanCodes)
+      if (pair.sdl < count && sdlState[pair.sdl]) raw[pair.code] = 0x80;
+  for (int code = 0; code < KeyCodeCount; ++code)
+    if (keyWithheld(code)) raw[code] = 0;
 }
 
 }  // namespace platform

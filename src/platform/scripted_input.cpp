@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/input_latch.h"
+
 namespace platform {
 namespace {
 
@@ -12,11 +14,18 @@ int gAxis[2] = {0, 0};
 bool gAxisSet[2] = {false, false};
 unsigned char gButtons[ControllerButtonCount] = {};
 
+constexpr int kLeftAlt = 56;
+constexpr int kRightAlt = 184;
+
 }  // namespace
 
 void scriptKey(int code, bool down) {
-  if (code >= 0 && code < KeyCodeCount) gKeys[code] = down ? 0x80 : 0;
+  if (code < 0 || code >= KeyCodeCount || (gKeys[code] != 0) == down) return;
+  gKeys[code] = down ? 0x80 : 0;
+  noteKeyEvent(code, down, gKeys[kLeftAlt] != 0 || gKeys[kRightAlt] != 0);
 }
+
+void scriptText(const std::string& utf8) { noteTextInput(utf8, -1); }
 
 void releaseScriptedKeys() { std::memset(gKeys, 0, sizeof gKeys); }
 
@@ -27,7 +36,9 @@ void scriptControllerAxis(char axis, int value) {
 }
 
 void scriptControllerButton(int button, bool down) {
-  if (button >= 0 && button < ControllerButtonCount) gButtons[button] = down ? 0x80 : 0;
+  if (button < 0 || button >= ControllerButtonCount || (gButtons[button] != 0) == down) return;
+  gButtons[button] = down ? 0x80 : 0;
+  if (down) noteControllerPress(button);
 }
 
 void readScriptedKeys(unsigned char raw[KeyCodeCount]) { std::memcpy(raw, gKeys, KeyCodeCount); }

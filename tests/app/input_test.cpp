@@ -43,24 +43,49 @@ class MouseInput : public ::testing::Test {
 
 TEST_F(MouseInput, APressIsRecognisedOnceAndAHeldButtonNeverRepeats) {
   handleWindowEvent(button(platform::MouseButton::Left, true));
+  pollInput();
   EXPECT_TRUE(takeLeftClick());
   EXPECT_FALSE(takeLeftClick());
-  handleWindowEvent(other());  // the held button is copied into the latch
+  handleWindowEvent(other());
+  pollInput();  // the button is still held: no new click
   EXPECT_FALSE(takeLeftClick());
   handleWindowEvent(button(platform::MouseButton::Left, false));
   handleWindowEvent(button(platform::MouseButton::Left, true));
+  pollInput();
   EXPECT_TRUE(takeLeftClick());
 }
 
-TEST_F(MouseInput, AnUnconsumedPressExpiresAtTheNextEvent) {
+// A tap, a touchpad click or a remote desktop delivers the press and the release between two
+// frames; every press still counts exactly once, and two count twice.
+TEST_F(MouseInput, PressesBetweenTwoPollsEachCountOnce) {
+  for (int presses : {1, 2, 3}) {
+    for (int i = 0; i < presses; ++i) {
+      handleWindowEvent(button(platform::MouseButton::Left, true));
+      handleWindowEvent(button(platform::MouseButton::Left, false));
+    }
+    pollInput();
+    EXPECT_FALSE(gMouse.leftDown);
+    EXPECT_TRUE(mouseButtonActive(platform::MouseButton::Left)) << presses;
+    for (int i = 0; i < presses; ++i) EXPECT_TRUE(takeLeftClick()) << presses;
+    EXPECT_FALSE(takeLeftClick()) << presses;
+    pollInput();
+    EXPECT_FALSE(mouseButtonActive(platform::MouseButton::Left)) << presses;
+  }
+}
+
+TEST_F(MouseInput, AnUnconsumedPressExpiresAtTheNextPoll) {
   handleWindowEvent(button(platform::MouseButton::Right, true));
+  pollInput();
+  EXPECT_TRUE(clickWaiting(platform::MouseButton::Right));
   handleWindowEvent(move(10, 10));
+  pollInput();
   EXPECT_FALSE(takeRightClick());
   EXPECT_TRUE(gMouse.rightDown);
 }
 
 TEST_F(MouseInput, ButtonsAreIndependent) {
   handleWindowEvent(button(platform::MouseButton::Middle, true));
+  pollInput();
   EXPECT_FALSE(takeLeftClick());
   EXPECT_FALSE(takeRightClick());
   EXPECT_TRUE(takeMiddleClick());

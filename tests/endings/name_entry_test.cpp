@@ -1,75 +1,107 @@
-// Typing the pilot's name for the high-score lists, key by key.
+// Typing the pilot's name for the high-score lists: text from the system's text input, Enter and
+// Backspace by their keys.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/keyboard_state.h"
 #include "frontend/survival_result_name.h"
 
 namespace {
 
 constexpr int kEscape = 1, kBackspace = 14, kEnter = 28, kLeftShift = 42, kSpace = 57, kF1 = 59, kUp = 200;
-constexpr int kA = 30, kQ = 16, kOne = 2;
+constexpr int kA = 30, kRightArrow = 205;
 
 std::string typed(const NameBuffer& name) { return std::string(name.view()); }
 
-KeyboardState keyboardWith(std::initializer_list<int> held) {
-  unsigned char raw[KeyboardState::CodeCount] = {};
-  for (int code : held) raw[code] = 0x80;
-  KeyboardState keyboard;
-  keyboard.update(raw);
-  return keyboard;
+// A font with a glyph for every printable ASCII character (32..126), as the game's fonts have.
+GlyphTable asciiFont() {
+  GlyphTable table;
+  table.count = 127 - kFirstGlyphCode;
+  for (int i = 0; i < table.count; ++i) table.glyphs[std::size_t(i)] = {kFirstGlyphCode + i, 0, 0, 10, 10};
+  return table;
 }
 
-TEST(NameEntry, ThirteenLettersKeepTheFirstTwelve) {
-  const KeyboardState keys = keyboardWith({});
+TEST(NameEntry, ThirteenCharactersKeepTheFirstTwelve) {
   NameBuffer name;
-  for (int k = 0; k < 12; ++k) EXPECT_EQ(typeNameKey(name, kQ + k % 10, keys), NameKeyResult::Edited);
-  EXPECT_EQ(typeNameKey(name, kA, keys), NameKeyResult::Unchanged);
+  EXPECT_EQ(typeNameText(name, "qwertyuiopqw", asciiFont()), NameKeyResult::Edited);
+  EXPECT_EQ(typeNameText(name, "a", asciiFont()), NameKeyResult::Unchanged);
   EXPECT_EQ(typed(name), "qwertyuiopqw");
 }
 
 TEST(NameEntry, BackspaceDropsTheLastCharacterAndDoesNothingOnAnEmptyName) {
-  const KeyboardState keys = keyboardWith({});
   NameBuffer name;
-  EXPECT_EQ(typeNameKey(name, kBackspace, keys), NameKeyResult::Unchanged);
-  EXPECT_EQ(typed(name), "");
-  typeNameKey(name, kA, keys);
-  typeNameKey(name, kOne, keys);
-  EXPECT_EQ(typeNameKey(name, kBackspace, keys), NameKeyResult::Edited);
+  EXPECT_EQ(typeNameKey(name, kBackspace), NameKeyResult::Unchanged);
+  typeNameText(name, "a1", asciiFont());
+  EXPECT_EQ(typeNameKey(name, kBackspace), NameKeyResult::Edited);
   EXPECT_EQ(typed(name), "a");
   // A full name makes room again.
-  for (int k = 0; k < 20; ++k) typeNameKey(name, kA, keys);
-  typeNameKey(name, kBackspace, keys);
-  typeNameKey(name, kOne, keys);
+  typeNameText(name, std::string(20, 'a'), asciiFont());
+  typeNameKey(name, kBackspace);
+  typeNameText(name, "1", asciiFont());
   EXPECT_EQ(typed(name), "aaaaaaaaaaa1");
 }
 
-struct KeyCase {
-  int code;
-  bool shift;
-  const char* appended;
-};
-
-TEST(NameEntry, EachKeyAppendsItsCharacterAndKeysWithoutOneAppendABar) {
-  const KeyCase cases[] = {
-      {kA, false, "a"},         {kA, true, "A"},   {kOne, false, "1"}, {kSpace, false, " "},
-      {kLeftShift, false, "|"}, {kUp, false, "|"}, {kF1, false, "|"},
-  };
-  for (const KeyCase& c : cases) {
+// Keys type nothing by themselves: Shift, arrows and function keys add nothing, and letters come
+// only as the text the system makes of them.
+TEST(NameEntry, KeysWithoutTextAddNothing) {
+  for (int code : {kLeftShift, kUp, kRightArrow, kF1, kEscape, kSpace, kA}) {
     NameBuffer name;
-    EXPECT_EQ(typeNameKey(name, c.code, c.shift ? keyboardWith({kLeftShift}) : keyboardWith({})), NameKeyResult::Edited)
-        << c.code;
-    EXPECT_EQ(typed(name), c.appended) << c.code;
+    typeNameText(name, "Ace", asciiFont());
+    EXPECT_EQ(typeNameKey(name, code), NameKeyResult::Unchanged) << code;
+    EXPECT_EQ(typed(name), "Ace") << code;
   }
 }
 
+TEST(NameEntry, TextComesOutAsTypedAndCharactersTheFontLacksAreRefused) {
+  struct Case {
+    const char* text;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"Ace Pilot", "Ace Pilot"},  // capitals and spaces as typed
+      {"Zo\xC3\xAB!", "Zo!"},      // an accented letter the font has no glyph for
+      {"\xE2\x82\xAC"
+       "5",
+       "5"},  // a euro sign: no glyph
+      {"a\xFF"
+       "b",
+       "ab"},            // not UTF-8
+      {"x\x01y", "xy"},  // a control character
+  };
+  for (const Case& c : cases) {
+    NameBuffer name;
+    typeNameText(name, c.text, asciiFont());
+    EXPECT_EQ(typed(name), c.kept) << c.text;
+  }
+}
+
+TEST(NameEntry, TheLastNameIsOfferedSelected) {
+  NameBuffer keep;
+  typeNameText(keep, "Old Name", asciiFont());
+  offerLastName(keep);
+  EXPECT_EQ(typeNameKey(keep, kEnter), NameKeyResult::Confirmed);
+  EXPECT_EQ(typed(keep), "Old Name");
+
+  NameBuffer replace;
+  typeNameText(replace, "Old Name", asciiFont());
+  offerLastName(replace);
+  typeNameText(replace, "New", asciiFont());
+  EXPECT_EQ(typed(replace), "New");
+
+  NameBuffer clear;
+  typeNameText(clear, "Old Name", asciiFont());
+  offerLastName(clear);
+  EXPECT_EQ(typeNameKey(clear, kBackspace), NameKeyResult::Edited);
+  EXPECT_EQ(typed(clear), "");
+  typeNameText(clear, "Z", asciiFont());
+  EXPECT_EQ(typed(clear), "Z");
+}
+
 TEST(NameEntry, EnterConfirmsAndEscapeIsIgnored) {
-  const KeyboardState keys = keyboardWith({});
   NameBuffer name;
-  typeNameKey(name, kA, keys);
-  EXPECT_EQ(typeNameKey(name, kEscape, keys), NameKeyResult::Unchanged);
-  EXPECT_EQ(typeNameKey(name, kEnter, keys), NameKeyResult::Confirmed);
+  typeNameText(name, "a", asciiFont());
+  EXPECT_EQ(typeNameKey(name, kEscape), NameKeyResult::Unchanged);
+  EXPECT_EQ(typeNameKey(name, kEnter), NameKeyResult::Confirmed);
   EXPECT_EQ(typed(name), "a");
 }
 

@@ -121,6 +121,19 @@ void tapKey(int code) {
   gPending.push_back([code] { platform::scriptKey(code, false); });
 }
 
+void tapKeyWithinOneFrame(int code, int times) {
+  gPending.push_back([code, times] {
+    for (int i = 0; i < times; ++i) {
+      platform::scriptKey(code, true);
+      platform::scriptKey(code, false);
+    }
+  });
+}
+
+void typeText(const std::string& utf8) {
+  gPending.push_back([utf8] { platform::scriptText(utf8); });
+}
+
 void winLastMission(Race race) {
   QuickStart start;
   start.side = race;

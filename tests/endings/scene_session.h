@@ -32,6 +32,10 @@ void clickAt(float x, float y);
 void movePointerTo(float x, float y);
 // A key pressed before the next frame and released before the one after.
 void tapKey(int code);
+// A key pressed and released `times` times, all before the next frame.
+void tapKeyWithinOneFrame(int code, int times);
+// Text typed through the system's text input before the next frame.
+void typeText(const std::string& utf8);
 
 // A campaign game on the side whose fourteenth mission has just been won: the mission is
 // loaded and marked complete, so its fade-out runs next.

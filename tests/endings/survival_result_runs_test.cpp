@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -15,13 +16,16 @@
 #include "core/current_game.h"
 #include "core/screens.h"
 #include "frontend/survival_result.h"
+#include "frontend/survival_result_name.h"
 #include "persist/high_scores.h"
+#include "platform/scripted_input.h"
 #include "scene_session.h"
 #include "support/run_game.h"
 
 namespace {
 
-constexpr int kSpace = 57, kEnter = 28, kRight = 205, kA = 30, kC = 46, kE = 18;
+constexpr int kSpace = 57, kEnter = 28, kRight = 205, kBackspace = 14, kLeftShift = 42, kW = 17, kS = 31, kD = 32,
+              kF2 = 60;
 constexpr long kSurvivalCap = 3000;  // frames of 100 ms: five minutes of play
 
 bool haveData() {
@@ -39,8 +43,9 @@ void writeEmptyLists(const std::string& saveDir) {
 }
 
 // Starts a Hard Survival game on Earth, dismisses the briefing and waits, doing nothing, until
-// the result screen is up. Returns the save directory, which starts with empty lists.
-std::string loseHardSurvivalGame(const std::string& name) {
+// the result screen is up; afterEach runs after every frame of play. Returns the save directory,
+// which starts with empty lists.
+std::string loseHardSurvivalGame(const std::string& name, const std::function<void()>& afterEach = {}) {
   const std::string saveDir = scratchDir(name);
   writeEmptyLists(saveDir);
   scenes::startGame({256, 192, 100, saveDir});
@@ -50,7 +55,7 @@ std::string loseHardSurvivalGame(const std::string& name) {
   start.difficulty = Hard;
   startQuickGame(start);
   scenes::tapKey(kSpace);
-  scenes::runFramesUntilScreen(SurvivalResult, kSurvivalCap);
+  scenes::runFramesUntilScreen(SurvivalResult, kSurvivalCap, afterEach);
   return saveDir;
 }
 
@@ -77,7 +82,8 @@ TEST(SurvivalResultRun, TheNamedRunIsWrittenToTheListsWhenExitLeavesForTheMenu) 
   EXPECT_EQ(places.killer, kNoPlace);
   EXPECT_FALSE(gSurvivalResult.nameDone);
 
-  for (int key : {kA, kC, kE, kEnter}) scenes::tapKey(key);
+  scenes::typeText("ace");
+  scenes::tapKey(kEnter);
   scenes::runFrames([] { return gSurvivalResult.nameDone; }, 20);
   ASSERT_TRUE(gSurvivalResult.nameDone);
   scenes::clickAt(757, 690);  // over "Exit"
@@ -92,6 +98,40 @@ TEST(SurvivalResultRun, TheNamedRunIsWrittenToTheListsWhenExitLeavesForTheMenu) 
   EXPECT_EQ(entry.side, int(Earth));
   EXPECT_STREQ(written.escapeArtists[1].name.data(), "Nobody");
   for (const HighScoreEntry& killer : written.killers) EXPECT_STREQ(killer.name.data(), "Nobody");
+}
+
+// Keys type nothing by themselves (Shift, arrows, function keys, movement keys held from play or
+// pressed after the death); the text the system types goes in as typed; every Backspace of a quick
+// burst counts.
+TEST(SurvivalResultRun, TheNameTakesTypedTextAndEveryPressOfItsKeys) {
+  if (!haveData()) GTEST_SKIP() << "no data directory";
+  bool holding = false;
+  loseHardSurvivalGame("survival-name", [&holding] {
+    if (holding || gPlayer.hitPoints > 0.0f) return;
+    holding = true;
+    platform::scriptKey(kW, true);  // thrust held from the death on, into the result
+  });
+  ASSERT_EQ(gShell.screen, SurvivalResult);
+  ASSERT_FALSE(gSurvivalResult.nameDone);
+  const std::string offered(gSurvivalName.view());
+  for (int key : {kLeftShift, kS, kD, kRight, kF2}) scenes::tapKey(key);
+  scenes::runFrames([] { return false; }, 12);
+  EXPECT_EQ(std::string(gSurvivalName.view()), offered);
+
+  scenes::typeText("Ace Pilot");
+  scenes::runFrames([] { return false; }, 2);
+  EXPECT_EQ(std::string(gSurvivalName.view()), "Ace Pilot");
+  scenes::tapKeyWithinOneFrame(kBackspace, 2);
+  scenes::runFrames([] { return false; }, 2);
+  EXPECT_EQ(std::string(gSurvivalName.view()), "Ace Pil");
+  scenes::tapKey(kEnter);
+  scenes::runFrames([] { return gSurvivalResult.nameDone; }, 20);
+  EXPECT_TRUE(gSurvivalResult.nameDone);
+  EXPECT_EQ(std::string(gSurvivalResult.places.escape < kNoPlace
+                            ? gHighScores.escapeArtists[std::size_t(gSurvivalResult.places.escape)].name.data()
+                            : ""),
+            "Ace Pil");
+  platform::scriptKey(kW, false);
 }
 
 TEST(SurvivalResultRun, TryAgainByTheKeysStartsANewSurvivalGameOfTheSameSideAndDifficulty) {

@@ -103,7 +103,7 @@ TEST(MenuNavigationItems, KeysLeadUntilTheMouseMovesOrClicks) {
   EXPECT_EQ(navigateItems(navigation, -1, 0, items, mouse), -1);
 
   ASSERT_EQ(navigateItems(navigation, -1, +1, items, mouse), 0);
-  mouse.leftDown = true;  // a click waits to be taken
+  mouse.clicks[0] = 1;  // a click waits to be taken
   EXPECT_EQ(navigateItems(navigation, 2, 0, items, mouse), 2);
 }
 

@@ -37,7 +37,7 @@ struct InputCase {
   int key = -1;
   bool keyAlreadyHeld = false;
   int padButton = -1;
-  bool leftDown = false, leftLatch = false, rightDown = false, rightLatch = false, middleDown = false;
+  bool leftDown = false, leftClick = false, rightDown = false, rightClick = false, middleClick = false;
   bool dismisses;
 };
 
@@ -56,11 +56,12 @@ TEST(BriefingDismissal, EndsOnANewPressOfItsKeysAFireButtonOrAClickOnly) {
       {.name = "secondary fire button", .padButton = 1, .dismisses = true},
       {.name = "bonus change button", .padButton = 2, .dismisses = false},
       {.name = "Start button", .padButton = 8, .dismisses = false},
-      {.name = "left click", .leftDown = true, .dismisses = true},
-      {.name = "right click", .rightDown = true, .dismisses = true},
-      {.name = "left button already taken", .leftDown = true, .leftLatch = true, .dismisses = false},
-      {.name = "right button already taken", .rightDown = true, .rightLatch = true, .dismisses = false},
-      {.name = "middle click", .middleDown = true, .dismisses = false},
+      {.name = "left click", .leftDown = true, .leftClick = true, .dismisses = true},
+      {.name = "right click", .rightDown = true, .rightClick = true, .dismisses = true},
+      {.name = "left click already released", .leftClick = true, .dismisses = true},
+      {.name = "left button already taken", .leftDown = true, .dismisses = false},
+      {.name = "right button already taken", .rightDown = true, .dismisses = false},
+      {.name = "middle click", .middleClick = true, .dismisses = false},
       {.name = "nothing", .dismisses = false},
   };
   for (const InputCase& c : cases) {
@@ -69,10 +70,10 @@ TEST(BriefingDismissal, EndsOnANewPressOfItsKeysAFireButtonOrAClickOnly) {
     if (c.padButton >= 0) controller.buttons[c.padButton] = 0x80;
     MouseState mouse;
     mouse.leftDown = c.leftDown;
-    mouse.leftLatch = c.leftLatch;
+    mouse.clicks[0] = c.leftClick ? 1 : 0;
     mouse.rightDown = c.rightDown;
-    mouse.rightLatch = c.rightLatch;
-    mouse.middleDown = c.middleDown;
+    mouse.clicks[1] = c.rightClick ? 1 : 0;
+    mouse.clicks[2] = c.middleClick ? 1 : 0;
     EXPECT_EQ(briefingDismissRequested(keyboard, controller, mouse), c.dismisses) << c.name;
   }
 }
@@ -112,6 +113,8 @@ class BriefingPass : public HudGlTest {
 TEST_F(BriefingPass, DismissingStartsTheMissionAndTheFadeInAndFreesTheBackground) {
   gMouse.leftDown = true;
   gMouse.rightDown = true;
+  gMouse.clicks[0] = 1;
+  gMouse.clicks[1] = 1;
   const BriefingDismissal dismissal = dismissBriefing();
   EXPECT_TRUE(dismissal.dismissed);
   EXPECT_FALSE(dismissal.openShipAbilities);
@@ -121,9 +124,8 @@ TEST_F(BriefingPass, DismissingStartsTheMissionAndTheFadeInAndFreesTheBackground
   EXPECT_EQ(gBriefingBackground.name, 0u);
   EXPECT_FALSE(glIsTexture(background_));
   // The click that ended the briefing is spent.
-  EXPECT_TRUE(gMouse.leftLatch);
-  EXPECT_TRUE(gMouse.rightLatch);
   EXPECT_FALSE(takeLeftClick());
+  EXPECT_FALSE(takeRightClick());
 }
 
 TEST_F(BriefingPass, ALevelUpAsksForTheShipAbilitiesPageAndClearsTheFlag) {
@@ -135,17 +137,18 @@ TEST_F(BriefingPass, ALevelUpAsksForTheShipAbilitiesPageAndClearsTheFlag) {
 
 TEST_F(BriefingPass, TheFrameCheckActsOnlyWhileTheBriefingIsUpAndTheGameRuns) {
   gMouse.leftDown = true;
+  gMouse.clicks[0] = 1;
   gPlay.paused = true;
   EXPECT_FALSE(checkBriefingDismissal().dismissed);
   EXPECT_TRUE(briefingUp(gMission));
-  EXPECT_FALSE(gMouse.leftLatch);  // the pause menu may still take the click
+  EXPECT_TRUE(clickWaiting(platform::MouseButton::Left));  // the pause menu may still take the click
 
   gPlay.paused = false;
   gController = platform::ControllerState{};
   EXPECT_TRUE(checkBriefingDismissal().dismissed);
   EXPECT_FALSE(briefingUp(gMission));
 
-  gMouse.leftLatch = false;
+  gMouse.clicks[0] = 1;
   gFade.mode = FadeMode::None;
   EXPECT_FALSE(checkBriefingDismissal().dismissed);  // already closed
   EXPECT_EQ(gFade.mode, FadeMode::None);

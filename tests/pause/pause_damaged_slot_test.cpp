@@ -73,3 +73,29 @@ TEST(PauseDamagedSlot, ASaveThatFailsSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+int occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// Issue 32, fault 5: a damaged slot is told once per run, with its file and what is wrong with
+// it, however often the slot list is read again (the title, then the pause menu opened twice).
+TEST(PauseDamagedSlot, AnUnreadableSlotIsToldOnceWithItsFileAndFault) {
+  const PauseRunDirs dirs = pauseRunDirs("damaged-slot-told-once");
+  writeText(dirs.save + "sv1.z", kDamaged);
+  const std::string script = tapKey(5, "F1") + tapKey(60, "P") + tapKey(120, "P") + tapKey(160, "P");
+  const PauseRun run = runPaused("damaged-slot-told-once", script, 180, dirs);
+  ASSERT_EQ(run.game.status, 0) << run.game.output;
+  EXPECT_TRUE(run.report["pause"]["open"]);
+  EXPECT_EQ(occurrences(run.game.output, "Save Files Corrupt, Please Contact Qorvane Games"), 1) << run.game.output;
+  EXPECT_EQ(occurrences(run.game.output, "Save Files Corrupt, Please Contact Qorvane Games\n\n" + dirs.save +
+                                             "sv1.z: line 3: missing\n"),
+            1)
+      << run.game.output;
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "combat/world.h"
 #include "core/input.h"
 #include "core/ship_ladder.h"
+#include "persist/file_problems.h"
 #include "persist/save_slots.h"
 #include "persist/user_dirs.h"
 #include "persist_fixture.h"
@@ -231,7 +232,17 @@ TEST_F(SaveSlotTest, EachSlotIsJudgedOnItsOwn) {
 
       SlotSummary summary;
       summary.fill(SlotSummaryEntry{true, 2, 9, 1});  // what an earlier read left
-      EXPECT_FALSE(checkSaveSlots(summary)) << context;
+      const bool quiet = checkSaveSlots(summary);
+      // A damage is told once per run: the damaged file with its fault, the first time this file
+      // shows this fault (two damages may read as the same fault).
+      const std::string told = takeNewFileProblems();
+      EXPECT_EQ(quiet, told.empty()) << context;
+      if (&damage == &damages[0]) {
+        EXPECT_FALSE(quiet) << context;
+      }
+      if (!quiet) {
+        EXPECT_EQ(told.rfind(slotPath(bad) + ": ", 0), 0u) << context << ": " << told;
+      }
       for (int slot = 0; slot < kSaveSlots; ++slot) {
         const SlotSummaryEntry& entry = summary[std::size_t(slot)];
         if (slot == bad) {

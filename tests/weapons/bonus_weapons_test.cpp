@@ -186,6 +186,7 @@ TEST_F(BonusWeaponsTest, EnterChangesOncePerPressTheControllerEveryFrame) {
 
   gController = platform::ControllerState();
   gMouse.middleDown = true;
+  gMouse.clicks[2] = 1;
   firePlayerWeapons(gPlayer);
   firePlayerWeapons(gPlayer);  // the click was taken
   EXPECT_EQ(gPlayer.selectedBonus, BonusWeapon::Spread);
