@@ -63,8 +63,10 @@ TEST_F(UserDirsTest, ADirectoryThatCannotBeMadeIsToldOnceAndNothingIsSaved) {
   const std::string output = testing::internal::GetCapturedStderr();
   EXPECT_NE(output.find("the game goes on without saving"), std::string::npos) << output;
   EXPECT_EQ(output.find("cannot use"), output.rfind("cannot use")) << output;
-  // Issue 35, fault 9: the message says what is wrong, not the system's "File exists".
-  EXPECT_NE(output.find("'" + playerFolder() + "' is not a folder"), std::string::npos) << output;
+  // The message says which part is in the way and what is wrong, not the system's "File exists";
+  // the part is named with the system's own separators, so only its last name is compared.
+  const std::string blocking = std::filesystem::path(playerFolder()).filename().string();
+  EXPECT_NE(output.find(blocking + "' is not a folder"), std::string::npos) << output;
 }
 
 TEST_F(UserDirsTest, TheStartUpCleanUpRemovesOnlyTemporaryFiles) {
