@@ -110,7 +110,10 @@ TEST_F(WindowsRelease, SavedGamesCrossBetweenTheSystems) {
   std::ofstream(dir + "/save.txt") << kSaveScript;
   std::ofstream(dir + "/load.txt") << kLoadScript;
   const fs::path roaming = fs::path(prefix()) / "drive_c" / "users";
-  for (const auto& user : fs::directory_iterator(roaming)) fs::remove_all(user.path() / "AppData/Roaming/void-sentry");
+  // A save left by an earlier run goes; a prefix that Wine has not yet made has none.
+  std::error_code notMadeYet;
+  for (const auto& user : fs::directory_iterator(roaming, notMadeYet))
+    fs::remove_all(user.path() / "AppData/Roaming/void-sentry");
 
   // Saved on Windows, without --save-dir: into the user's roaming application data.
   ASSERT_EQ(runGameOnWindows("--frames 125 --mission earth:3 --script " + windowsPath(dir + "/save.txt"),
