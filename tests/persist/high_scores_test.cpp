@@ -184,11 +184,7 @@ TEST_F(HighScoreTest, ADamagedFileIsCopiedAndItsGoodEntriesWrittenBack) {
   for (int place = 0; place < kHighScorePlaces - 1; ++place)
     EXPECT_EQ(nameOf(written.escapeArtists[std::size_t(place)]), "Escape " + std::to_string(place));
 
-  std::vector<std::string> copies;
-  for (const auto& entry : std::filesystem::directory_iterator(userSaveDir())) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("misc.z.damaged-", 0) == 0) copies.push_back(name);
-  }
+  const std::vector<std::string> copies = damagedCopiesOf(userSaveDir(), "misc.z");
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(readFile(userSaveDir() + copies[0]), damaged);
   // A whole file is simply replaced, with no further copy.

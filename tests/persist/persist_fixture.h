@@ -33,6 +33,8 @@ std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
 // The temporary files of writes cut short in dir.
 int temporaryFilesIn(const std::string& dir);
+// The names of the copies kept of a damaged file (<file>.damaged-<date>) in dir.
+std::vector<std::string> damagedCopiesOf(const std::string& dir, const std::string& file);
 
 // A game with a value in every saved field that differs from the defaults, at ship level 5 on
 // the level floor 15000.25 with 17 of its 20 attribute points spent.

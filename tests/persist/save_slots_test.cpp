@@ -337,11 +337,7 @@ TEST_F(SaveSlotTest, SavingOverADamagedSlotKeepsACopyOfIt) {
   ASSERT_TRUE(saveGame(1, &why));
   EXPECT_EQ(why, "");
   EXPECT_EQ(readFile(slotPath(1)), kSampleSlot);
-  std::vector<std::string> copies;
-  for (const auto& entry : std::filesystem::directory_iterator(userSaveDir())) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("sv2.z.damaged-", 0) == 0) copies.push_back(name);
-  }
+  const std::vector<std::string> copies = damagedCopiesOf(userSaveDir(), "sv2.z");
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(readFile(userSaveDir() + copies[0]), damaged);
   // A good slot is simply replaced.
