@@ -127,7 +127,7 @@ run_one() {
   local start end status=0
   start=$(date +%s.%N)
   peak_mb "$work/$name.peak" timeout -s ABRT -k 30 "$run_limit" env SDL_AUDIODRIVER=dummy LP_NUM_THREADS="$lp_threads" \
-    ASAN_OPTIONS=detect_leaks=1 "LSAN_OPTIONS=suppressions=$repo/tests/lsan.supp:print_suppressions=0" \
+    ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 "LSAN_OPTIONS=suppressions=$repo/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$game" --headless --size "$size" --data "$data" "${quick[@]}" --fixed-step "$step_ms" \
     --frames "$frames" --script "$work/script.txt" --report "$report" >"$output" 2>&1 || status=$?

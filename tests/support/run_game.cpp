@@ -11,6 +11,18 @@
 #include <filesystem>
 #include <fstream>
 
+namespace {
+
+// Each test process gives the game player folders of its own, so that settings or saves written
+// by a test running beside it (rebound keys, volumes, a damaged file) never reach this one. A
+// test that names its own folders in env overrides these, since its assignments come later.
+std::string privatePlayerFolders() {
+  static const std::string folders = scratchDir("player-folders");
+  return "export XDG_CONFIG_HOME='" + folders + "/config' XDG_DATA_HOME='" + folders + "/data'; ";
+}
+
+}  // namespace
+
 GameRun runGame(const std::string& args, const std::string& env) {
   const char* game = std::getenv("VS_GAME");
   GameRun run;
@@ -18,7 +30,7 @@ GameRun runGame(const std::string& args, const std::string& env) {
     run.output = "VS_GAME is not set";
     return run;
   }
-  std::string command = env + " '" + game + "' " + args + " 2>&1";
+  std::string command = privatePlayerFolders() + env + " '" + game + "' " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
