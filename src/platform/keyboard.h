@@ -29,6 +29,7 @@ enum Code : int {
   RightShift = 54,
   Space = 57,
   F1 = 59,
+  F2 = 60,
   RightControl = 157,
   Up = 200,
   Left = 203,

@@ -14,11 +14,6 @@
 
 namespace {
 
-bool haveData() {
-  const char* dir = std::getenv("VS_DATA_DIR");
-  return dir && std::filesystem::exists(std::filesystem::path(dir) / "Pics");
-}
-
 std::string dataOption() { return std::string("--data '") + std::getenv("VS_DATA_DIR") + "'"; }
 
 struct Position {
@@ -44,7 +39,7 @@ Position predictFlight(int upFrames, int rightFrames) {
 }
 
 TEST(HeadlessArena, ScriptedFlightEndsWhereTheFlightModelSays) {
-  if (!haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   const std::string dir = scratchDir("flow-flight");
   const std::string script = dir + "/flight.txt";
   std::ofstream(script) << "0 key down W\n30 key up W\n30 key down D\n";
@@ -77,7 +72,7 @@ int colourVariety(const Picture& picture, double x0, double y0, double x1, doubl
 }
 
 TEST(HeadlessArena, EachSideFliesAmongTheShipsOfEveryClass) {
-  if (!haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   const std::string dir = scratchDir("flow-arena-shots");
   for (const char* scene : {"arena", "arena-vudariian", "arena-blackfaith", "arena-lords"}) {
     const std::string shot = dir + "/" + scene + ".png";

@@ -18,6 +18,8 @@ void writeFile(const std::string& path, const Bytes& bytes);
 void writeFile(const std::string& path, std::string_view text);
 Bytes readFile(const std::string& path);
 
+// TGA image type 2: uncompressed true-colour pixels.
+constexpr int kTgaUncompressed = 2;
 // An 18-byte TGA header followed by an ID field of idLength bytes (filled with 0xEE).
 Bytes tgaHeader(int imageType, int width, int height, int depth, int idLength = 0);
 

@@ -15,13 +15,12 @@
 namespace {
 
 using asset_fixtures::Bytes;
+using asset_fixtures::kTgaUncompressed;
 using asset_fixtures::tgaHeader;
 using asset_fixtures::writeFile;
 
-constexpr int kUncompressed = 2;
-
 Bytes tga(int width, int height, int depth, const Bytes& stored) {
-  Bytes file = tgaHeader(kUncompressed, width, height, depth);
+  Bytes file = tgaHeader(kTgaUncompressed, width, height, depth);
   file.insert(file.end(), stored.begin(), stored.end());
   return file;
 }

@@ -6,9 +6,9 @@
 namespace {
 
 using asset_fixtures::Bytes;
+using asset_fixtures::kTgaUncompressed;
 using asset_fixtures::tgaHeader;
 
-constexpr int kUncompressed = 2;
 constexpr int kRunLength = 10;
 
 Bytes withData(Bytes file, const Bytes& data) {
@@ -23,7 +23,7 @@ Bytes withIdLength(Bytes file, unsigned char idLength) {
 
 TEST(TgaDecoder, SwapsBlueAndRedAndKeepsRowsInFileOrder) {
   // Stored B, G, R: blue, green / red, white, first row first.
-  const Bytes file = withData(tgaHeader(kUncompressed, 2, 2, 24), {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
+  const Bytes file = withData(tgaHeader(kTgaUncompressed, 2, 2, 24), {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
   const auto image = decodeTga(file);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->channels, 3);
@@ -33,7 +33,7 @@ TEST(TgaDecoder, SwapsBlueAndRedAndKeepsRowsInFileOrder) {
 }
 
 TEST(TgaDecoder, SkipsTheIdField) {
-  const Bytes file = withData(tgaHeader(kUncompressed, 1, 1, 24, 7), {10, 20, 30});
+  const Bytes file = withData(tgaHeader(kTgaUncompressed, 1, 1, 24, 7), {10, 20, 30});
   const auto image = decodeTga(file);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixels, (Bytes{30, 20, 10}));
@@ -41,7 +41,7 @@ TEST(TgaDecoder, SkipsTheIdField) {
 
 TEST(TgaDecoder, KeepsAlphaOfThirtyTwoBitPixelsInBothEncodings) {
   const Bytes stored = {1, 2, 3, 4};
-  const auto plain = decodeTga(withData(tgaHeader(kUncompressed, 1, 1, 32), stored));
+  const auto plain = decodeTga(withData(tgaHeader(kTgaUncompressed, 1, 1, 32), stored));
   Bytes packet = {0x81};
   packet.insert(packet.end(), stored.begin(), stored.end());
   const auto runLength = decodeTga(withData(tgaHeader(kRunLength, 2, 1, 32), packet));
@@ -61,7 +61,7 @@ TEST(TgaDecoder, WidensSixteenBitPixelsAndIgnoresTheTopBit) {
       {0x03E0, {0, 248, 0}},     {0x001F, {0, 0, 248}},     {0x8421, {8, 8, 8}},
   };
   for (const auto& c : cases) {
-    for (int type : {kUncompressed, kRunLength}) {
+    for (int type : {kTgaUncompressed, kRunLength}) {
       Bytes data;
       if (type == kRunLength) data.push_back(0x00);
       asset_fixtures::appendU16(data, c.word);
@@ -102,17 +102,17 @@ TEST(TgaDecoder, RejectsWhatItCannotDecodeSafely) {
     const char* what;
     Bytes file;
   } cases[] = {
-      {"8-bit depth", withData(tgaHeader(kUncompressed, 1, 1, 8), {1, 2, 3})},
+      {"8-bit depth", withData(tgaHeader(kTgaUncompressed, 1, 1, 8), {1, 2, 3})},
       {"15-bit depth, run-length", withData(tgaHeader(kRunLength, 1, 1, 15), {0x80, 1, 2})},
       {"run packet past the last pixel", withData(tgaHeader(kRunLength, 2, 1, 24), {0x82, 1, 2, 3})},
       {"raw packet past the last pixel", withData(tgaHeader(kRunLength, 1, 1, 24), {0x01, 1, 2, 3, 4, 5, 6})},
       {"packets ending early", withData(tgaHeader(kRunLength, 3, 1, 24), {0x80, 1, 2, 3})},
       {"raw packet cut short", withData(tgaHeader(kRunLength, 2, 1, 24), {0x01, 1, 2, 3, 4})},
-      {"uncompressed data cut short", withData(tgaHeader(kUncompressed, 2, 2, 32), Bytes(15, 0))},
-      {"65535 x 65535 in 19 bytes", withData(tgaHeader(kUncompressed, 65535, 65535, 24), {0})},
+      {"uncompressed data cut short", withData(tgaHeader(kTgaUncompressed, 2, 2, 32), Bytes(15, 0))},
+      {"65535 x 65535 in 19 bytes", withData(tgaHeader(kTgaUncompressed, 65535, 65535, 24), {0})},
       {"65535 x 65535 run-length", withData(tgaHeader(kRunLength, 65535, 65535, 32), {0xFF, 0, 0, 0, 0})},
-      {"zero width", tgaHeader(kUncompressed, 0, 5, 24)},
-      {"ID field past the end", withIdLength(withData(tgaHeader(kUncompressed, 1, 1, 24), Bytes{1, 2, 3}), 255)},
+      {"zero width", tgaHeader(kTgaUncompressed, 0, 5, 24)},
+      {"ID field past the end", withIdLength(withData(tgaHeader(kTgaUncompressed, 1, 1, 24), Bytes{1, 2, 3}), 255)},
       {"header cut short", Bytes(17, 0)},
   };
   for (const auto& c : cases) EXPECT_FALSE(decodeTga(c.file)) << c.what;

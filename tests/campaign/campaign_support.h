@@ -12,10 +12,9 @@
 
 namespace campaign {
 
-inline bool haveData() {
-  const char* dir = std::getenv("VS_DATA_DIR");
-  return dir && std::filesystem::exists(std::filesystem::path(dir) / "Pics");
-}
+// The campaign runs' frame: 50 ms of play, which the game's step counters see as 200 units.
+constexpr int kStepMs = 50;
+constexpr double kStepUnits = kStepMs * 4.0;
 
 struct MissionRun {
   GameRun run;

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kStepMs = 50;
-constexpr long kFrames = 30 * 1000 / kStepMs;
+using campaign::kStepMs;
+constexpr long kHalfMinuteFrames = 30 * 1000 / kStepMs;
 
 // Space dismisses the briefing and, pressed again and held, fires; W thrusts up while the
 // pointer swings the ship round, then S pulls it back.
@@ -53,17 +53,18 @@ std::vector<Row> allRows() {
 class EveryRow : public testing::TestWithParam<Row> {};
 
 TEST_P(EveryRow, LoadsAndPlaysHalfAMinute) {
-  if (!campaign::haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   const Row& row = GetParam();
   const bool survival = row.level == 0;
   const std::string quickStart =
       survival ? "--survival " + std::to_string(row.side) + ":medium"
                : "--mission " + std::to_string(row.side) + ":" + std::to_string(row.level) + ":medium";
-  const campaign::MissionRun mission = campaign::playMission(nameOf(row), quickStart, kPlayScript, kFrames, kStepMs);
+  const campaign::MissionRun mission =
+      campaign::playMission(nameOf(row), quickStart, kPlayScript, kHalfMinuteFrames, kStepMs);
   campaign::expectCleanRun(mission);
   if (HasFatalFailure()) return;
   const nlohmann::json& report = mission.report;
-  EXPECT_EQ(report["frames"], kFrames);
+  EXPECT_EQ(report["frames"], kHalfMinuteFrames);
   EXPECT_EQ(report["game"]["race"], row.side);
   EXPECT_EQ(report["game"]["difficulty"], 1);
   EXPECT_EQ(report["game"]["survival"], survival);

@@ -77,7 +77,7 @@ Controls collect() {
 }
 
 TEST(PilotWin, CollectOnEarthLevel6) {
-  if (!campaign::haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   expectWon(pilot::fly("earth:6:easy", collect, 2400), Collect);
 }
 
@@ -120,7 +120,7 @@ Controls defend() {
 }
 
 TEST(PilotWin, DefendOnLordsOfPolisLevel2) {
-  if (!campaign::haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   expectWon(pilot::fly("lords:2:easy", defend, 4000), Defend);
 }
 
@@ -140,7 +140,7 @@ Controls tail() {
 // both axes (the Lords of Polis chase runs almost along one axis, where the tailed ship is as
 // fast as the player's top speed on it).
 TEST(PilotWin, TailOnEarthLevel4) {
-  if (!campaign::haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   expectWon(pilot::fly("earth:4:easy", tail, 2200), Tail);
 }
 

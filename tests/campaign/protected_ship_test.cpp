@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/screen_machine.h"
+#include "campaign_support.h"
 #include "combat/player_ship.h"
 #include "combat/ship.h"
 #include "combat/world.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kStep = 200;
+using campaign::kStepUnits;
 constexpr int kHostileSlot = 7;
 
 struct ProtectedCase {
@@ -66,10 +67,10 @@ class ProtectedShipLost : public testing::TestWithParam<ProtectedCase> {
   // The frame's order: shots and rocks hit first, then the reinforcement timer, then the
   // objective is judged.
   static void runFrame() {
-    runReinforcementTimer(gMission, gShips, kStep, 1);
+    runReinforcementTimer(gMission, gShips, kStepUnits, 1);
     const ProtectedCase& c = GetParam();
     if (c.objective == Escort) evaluateEscort(gMission, gPlayer.position, gShips);
-    else evaluateDefend(gMission, c.campaignRace, gShips, kStep);
+    else evaluateDefend(gMission, c.campaignRace, gShips, kStepUnits);
   }
 };
 

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kStepMs = 50;
-constexpr double kStep = kStepMs * 4.0;  // step units per frame
-constexpr int kBriefingFrame = 5;        // Space dismisses the briefing here
+using campaign::kStepMs;
+using campaign::kStepUnits;
+constexpr int kBriefingFrame = 5;  // Space dismisses the briefing here
 
 // Space dismisses the briefing, then pressed again and held it fires while the pointer circles
 // the ship, so it shoots all round.
@@ -27,7 +27,7 @@ std::string circlingFire(int lastFrame) {
 }
 
 TEST(ScriptedWin, DestroyAllOnTheTutorial) {
-  if (!campaign::haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   constexpr long kFrames = 1200;
   const campaign::MissionRun mission =
       campaign::playMission("win-destroy-all", "--mission earth:1", circlingFire(kFrames), kFrames, kStepMs);
@@ -68,8 +68,8 @@ Flight fly(const std::vector<KeyHold>& holds, int frames, float targetX, float t
       if (hold.key == 'W') vy += kPush;
       if (hold.key == 'S') vy -= kPush;
     }
-    flight.x += float(vx * kStep);
-    flight.y += float(vy * kStep);
+    flight.x += float(vx * kStepUnits);
+    flight.y += float(vy * kStepUnits);
     vx *= 0.96f;
     vy *= 0.96f;
     if (flight.arrival < 0 && std::fabs(flight.x - targetX) < 10 && std::fabs(flight.y - targetY) < 10)
@@ -99,7 +99,7 @@ TEST(ScriptedWin, ReachPointAroundTheSentries) {
   ASSERT_GT(flight.arrival, 1400);
   ASSERT_LT(flight.arrival, kFrames - 40);  // time to fade out and load the next level
 
-  if (!campaign::haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   const campaign::MissionRun mission =
       campaign::playMission("win-reach-point", "--mission blackfaith:2", flightScript(holds), kFrames, kStepMs);
   campaign::expectCleanRun(mission);

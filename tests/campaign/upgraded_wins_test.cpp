@@ -82,7 +82,7 @@ struct BossRow {
 class DestroyTargetWin : public testing::TestWithParam<BossRow> {};
 
 TEST_P(DestroyTargetWin, TargetDestroyedAndNextLevelLoaded) {
-  if (!campaign::haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   const BossRow row = GetParam();
   expectWon(pilot::flySavedGame(carriedShip(row.race, row.level), destroyTarget, 4000), DestroyTarget);
 }
@@ -121,7 +121,7 @@ Controls escort() {
 
 // "Protect the General": the general flies slowly to (1350, 200) under waves of Vudariian ships.
 TEST(UpgradedPilotWin, EscortOnLordsOfPolisLevel5) {
-  if (!campaign::haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   expectWon(pilot::flySavedGame(carriedShip(LordsOfPolis, 5), escort, 4000), Escort);
 }
 

@@ -17,7 +17,7 @@ using contentgen::sound::Channels;
 using contentgen::sound::kSampleRate;
 using contentgen::sound::SoundFile;
 
-const std::set<std::string> kMusic = {"theclimb", "backmusic", "xtronic", "End"};
+using sound_test::kMusic;
 
 const SoundFile& catalogueEntry(const std::string& name) {
   for (const SoundFile& f : contentgen::sound::soundCatalogue()) {

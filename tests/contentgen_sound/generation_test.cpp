@@ -55,7 +55,7 @@ const char* const kGameSounds[] = {"change weapon",
                                    "xtronic",
                                    "End"};
 
-const std::set<std::string> kMusic = {"theclimb", "backmusic", "xtronic", "End"};
+using sound_test::kMusic;
 
 TEST(SoundGeneration, WritesEverySoundAsWavOrAsAnOggTheListNames) {
   const std::string dir = sound_test::scratchDir("layout");

@@ -2,10 +2,14 @@
 // Helpers of the sound generator's tests: scratch folders, WAV headers, Ogg decoding and the
 // signal measures the listening checks use.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace sound_test {
+
+// The music tracks; every other sound the generator writes is an effect.
+inline const std::set<std::string> kMusic = {"theclimb", "backmusic", "xtronic", "End"};
 
 // A fresh, empty folder under the test scratch area.
 std::string scratchDir(const std::string& name);

@@ -17,13 +17,9 @@
 #include "frontend/ending_ships.h"
 #include "render/particles.h"
 #include "scene_session.h"
+#include "support/run_game.h"
 
 namespace {
-
-bool haveData() {
-  const char* dir = std::getenv("VS_DATA_DIR");
-  return dir && std::filesystem::exists(std::filesystem::path(dir) / "Pics");
-}
 
 // What a side's ending showed, frame by frame.
 struct EndingWatch {
@@ -53,7 +49,7 @@ void watchEnding() {
 class SideEnding : public ::testing::TestWithParam<Race> {};
 
 TEST_P(SideEnding, RunsFromTheLastWinThroughTheCreditsToTheMainMenuByItself) {
-  if (!haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   const Race race = GetParam();
   scenes::startGame({});
   audio::soundSettings.musicOn = false;  // the ending's music plays all the same
@@ -107,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(EverySide, SideEnding, ::testing::Values(Earth, Vudarii
                          scenes::sideTestName);
 
 TEST(EndingClicks, AClickSkipsTheEndingAndAnotherTheCredits) {
-  if (!haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   scenes::startGame({});
   scenes::winLastMission(BlackFaith);
   scenes::runFramesUntilScreen(Ending, 100);

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "frontend/survival_result_name.h"
+#include "platform/keyboard.h"
 
 namespace {
-
-constexpr int kEscape = 1, kBackspace = 14, kEnter = 28, kLeftShift = 42, kSpace = 57, kF1 = 59, kUp = 200;
-constexpr int kA = 30, kRightArrow = 205;
 
 std::string typed(const NameBuffer& name) { return std::string(name.view()); }
 
@@ -30,13 +28,13 @@ TEST(NameEntry, ThirteenCharactersKeepTheFirstTwelve) {
 
 TEST(NameEntry, BackspaceDropsTheLastCharacterAndDoesNothingOnAnEmptyName) {
   NameBuffer name;
-  EXPECT_EQ(typeNameKey(name, kBackspace), NameKeyResult::Unchanged);
+  EXPECT_EQ(typeNameKey(name, key::Backspace), NameKeyResult::Unchanged);
   typeNameText(name, "a1", asciiFont());
-  EXPECT_EQ(typeNameKey(name, kBackspace), NameKeyResult::Edited);
+  EXPECT_EQ(typeNameKey(name, key::Backspace), NameKeyResult::Edited);
   EXPECT_EQ(typed(name), "a");
   // A full name makes room again.
   typeNameText(name, std::string(20, 'a'), asciiFont());
-  typeNameKey(name, kBackspace);
+  typeNameKey(name, key::Backspace);
   typeNameText(name, "1", asciiFont());
   EXPECT_EQ(typed(name), "aaaaaaaaaaa1");
 }
@@ -44,7 +42,7 @@ TEST(NameEntry, BackspaceDropsTheLastCharacterAndDoesNothingOnAnEmptyName) {
 // Keys type nothing by themselves: Shift, arrows and function keys add nothing, and letters come
 // only as the text the system makes of them.
 TEST(NameEntry, KeysWithoutTextAddNothing) {
-  for (int code : {kLeftShift, kUp, kRightArrow, kF1, kEscape, kSpace, kA}) {
+  for (int code : {key::LeftShift, key::Up, key::Right, key::F1, key::Escape, key::Space, key::A}) {
     NameBuffer name;
     typeNameText(name, "Ace", asciiFont());
     EXPECT_EQ(typeNameKey(name, code), NameKeyResult::Unchanged) << code;
@@ -79,7 +77,7 @@ TEST(NameEntry, TheLastNameIsOfferedSelected) {
   NameBuffer keep;
   typeNameText(keep, "Old Name", asciiFont());
   offerLastName(keep);
-  EXPECT_EQ(typeNameKey(keep, kEnter), NameKeyResult::Confirmed);
+  EXPECT_EQ(typeNameKey(keep, key::Enter), NameKeyResult::Confirmed);
   EXPECT_EQ(typed(keep), "Old Name");
 
   NameBuffer replace;
@@ -91,7 +89,7 @@ TEST(NameEntry, TheLastNameIsOfferedSelected) {
   NameBuffer clear;
   typeNameText(clear, "Old Name", asciiFont());
   offerLastName(clear);
-  EXPECT_EQ(typeNameKey(clear, kBackspace), NameKeyResult::Edited);
+  EXPECT_EQ(typeNameKey(clear, key::Backspace), NameKeyResult::Edited);
   EXPECT_EQ(typed(clear), "");
   typeNameText(clear, "Z", asciiFont());
   EXPECT_EQ(typed(clear), "Z");
@@ -100,8 +98,8 @@ TEST(NameEntry, TheLastNameIsOfferedSelected) {
 TEST(NameEntry, EnterConfirmsAndEscapeIsIgnored) {
   NameBuffer name;
   typeNameText(name, "a", asciiFont());
-  EXPECT_EQ(typeNameKey(name, kEscape), NameKeyResult::Unchanged);
-  EXPECT_EQ(typeNameKey(name, kEnter), NameKeyResult::Confirmed);
+  EXPECT_EQ(typeNameKey(name, key::Escape), NameKeyResult::Unchanged);
+  EXPECT_EQ(typeNameKey(name, key::Enter), NameKeyResult::Confirmed);
   EXPECT_EQ(typed(name), "a");
 }
 

@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kStepMs = 200;
 
-bool haveData() {
-  const char* dir = std::getenv("VS_DATA_DIR");
-  return dir && std::filesystem::exists(std::filesystem::path(dir) / "Pics");
-}
-
 // Wall time of every frame that ran on the watched screen.
 struct FrameTimes {
   int screen = MainMenu;
@@ -68,7 +63,7 @@ void shootAtClocks(const float& clock, int screen, const std::string& prefix, st
 class EndingShots : public ::testing::TestWithParam<Race> {};
 
 TEST_P(EndingShots, TheEndingAndTheCreditsAtAFewClockValues) {
-  if (!haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   const Race race = GetParam();
   const char* names[] = {"earth", "vudariian", "blackfaith", "lords"};
   scenes::startGame({1024, 768, kStepMs, ""});
@@ -90,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(EverySide, EndingShots, ::testing::Values(Earth, Vudari
                          scenes::sideTestName);
 
 TEST(ResultShots, TheSurvivalResultWhileTypingAndOnceNamed) {
-  if (!haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   scenes::startGame({1024, 768, kStepMs, scratchDir("result-shots")});
   CurrentGame& game = currentGame();
   game.race = Vudariian;

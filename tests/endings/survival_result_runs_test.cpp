@@ -18,20 +18,14 @@
 #include "frontend/survival_result.h"
 #include "frontend/survival_result_name.h"
 #include "persist/high_scores.h"
+#include "platform/keyboard.h"
 #include "platform/scripted_input.h"
 #include "scene_session.h"
 #include "support/run_game.h"
 
 namespace {
 
-constexpr int kSpace = 57, kEnter = 28, kRight = 205, kBackspace = 14, kLeftShift = 42, kW = 17, kS = 31, kD = 32,
-              kF2 = 60;
 constexpr long kSurvivalCap = 3000;  // frames of 100 ms: five minutes of play
-
-bool haveData() {
-  const char* dir = std::getenv("VS_DATA_DIR");
-  return dir && std::filesystem::exists(std::filesystem::path(dir) / "Pics");
-}
 
 // Lists of ten entries with no kills and no time: any run that lasts a moment makes the escape
 // artists, none with no kills makes the killers.
@@ -54,7 +48,7 @@ std::string loseHardSurvivalGame(const std::string& name, const std::function<vo
   start.side = Earth;
   start.difficulty = Hard;
   startQuickGame(start);
-  scenes::tapKey(kSpace);
+  scenes::tapKey(key::Space);
   scenes::runFramesUntilScreen(SurvivalResult, kSurvivalCap, afterEach);
   return saveDir;
 }
@@ -69,7 +63,7 @@ HighScores readListsFile(const std::string& saveDir) {
 }
 
 TEST(SurvivalResultRun, TheNamedRunIsWrittenToTheListsWhenExitLeavesForTheMenu) {
-  if (!haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   const std::string saveDir = loseHardSurvivalGame("survival-exit");
   ASSERT_EQ(gShell.screen, SurvivalResult);
   EXPECT_LE(gPlayer.hitPoints, 0.0f);
@@ -83,7 +77,7 @@ TEST(SurvivalResultRun, TheNamedRunIsWrittenToTheListsWhenExitLeavesForTheMenu) 
   EXPECT_FALSE(gSurvivalResult.nameDone);
 
   scenes::typeText("ace");
-  scenes::tapKey(kEnter);
+  scenes::tapKey(key::Enter);
   scenes::runFrames([] { return gSurvivalResult.nameDone; }, 20);
   ASSERT_TRUE(gSurvivalResult.nameDone);
   scenes::clickAt(757, 690);  // over "Exit"
@@ -104,45 +98,45 @@ TEST(SurvivalResultRun, TheNamedRunIsWrittenToTheListsWhenExitLeavesForTheMenu) 
 // pressed after the death); the text the system types goes in as typed; every Backspace of a quick
 // burst counts.
 TEST(SurvivalResultRun, TheNameTakesTypedTextAndEveryPressOfItsKeys) {
-  if (!haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   bool holding = false;
   loseHardSurvivalGame("survival-name", [&holding] {
     if (holding || gPlayer.hitPoints > 0.0f) return;
     holding = true;
-    platform::scriptKey(kW, true);  // thrust held from the death on, into the result
+    platform::scriptKey(key::W, true);  // thrust held from the death on, into the result
   });
   ASSERT_EQ(gShell.screen, SurvivalResult);
   ASSERT_FALSE(gSurvivalResult.nameDone);
   const std::string offered(gSurvivalName.view());
-  for (int key : {kLeftShift, kS, kD, kRight, kF2}) scenes::tapKey(key);
+  for (int code : {key::LeftShift, key::S, key::D, key::Right, key::F2}) scenes::tapKey(code);
   scenes::runFrames([] { return false; }, 12);
   EXPECT_EQ(std::string(gSurvivalName.view()), offered);
 
   scenes::typeText("Ace Pilot");
   scenes::runFrames([] { return false; }, 2);
   EXPECT_EQ(std::string(gSurvivalName.view()), "Ace Pilot");
-  scenes::tapKeyWithinOneFrame(kBackspace, 2);
+  scenes::tapKeyWithinOneFrame(key::Backspace, 2);
   scenes::runFrames([] { return false; }, 2);
   EXPECT_EQ(std::string(gSurvivalName.view()), "Ace Pil");
-  scenes::tapKey(kEnter);
+  scenes::tapKey(key::Enter);
   scenes::runFrames([] { return gSurvivalResult.nameDone; }, 20);
   EXPECT_TRUE(gSurvivalResult.nameDone);
   EXPECT_EQ(std::string(gSurvivalResult.places.escape < kNoPlace
                             ? gHighScores.escapeArtists[std::size_t(gSurvivalResult.places.escape)].name.data()
                             : ""),
             "Ace Pil");
-  platform::scriptKey(kW, false);
+  platform::scriptKey(key::W, false);
 }
 
 TEST(SurvivalResultRun, TryAgainByTheKeysStartsANewSurvivalGameOfTheSameSideAndDifficulty) {
-  if (!haveData()) GTEST_SKIP() << "no data directory";
+  if (!haveGameData()) GTEST_SKIP() << "no data directory";
   const std::string saveDir = loseHardSurvivalGame("survival-again");
   ASSERT_EQ(gShell.screen, SurvivalResult);
-  if (!gSurvivalResult.nameDone) scenes::tapKey(kEnter);
+  if (!gSurvivalResult.nameDone) scenes::tapKey(key::Enter);
   scenes::runFrames([] { return gSurvivalResult.nameDone; }, 20);
   // Right enters the two choices at "Try Again"; Enter takes it.
-  scenes::tapKey(kRight);
-  scenes::tapKey(kEnter);
+  scenes::tapKey(key::Right);
+  scenes::tapKey(key::Enter);
   scenes::runFramesUntilScreen(Playing, 30);
   ASSERT_EQ(gShell.screen, Playing);
   const CurrentGame& game = currentGame();

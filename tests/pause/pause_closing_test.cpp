@@ -6,10 +6,6 @@
 
 namespace {
 
-// The briefing is closed at frame 5 and the picture is bright again by 55; P pauses at 60 and
-// the dim runs until about frame 107.
-const std::string kPaused = tapKey(5, "F1") + tapKey(60, "P");
-
 struct Closer {
   const char* name;
   std::string duringDim;  // at frame 70
@@ -24,7 +20,7 @@ TEST(PauseClosing, ClosersWaitForTheDimToEnd) {
       {"start", tapPad(70, 8), tapPad(120, 8)},
   };
   for (const Closer& c : closers) {
-    const PauseRun run = runPaused(std::string("close-") + c.name, kPaused + c.duringDim + c.afterDim, 125,
+    const PauseRun run = runPaused(std::string("close-") + c.name, pausedAtFrame60() + c.duringDim + c.afterDim, 125,
                                    pauseRunDirs(std::string("close-") + c.name));
     ASSERT_EQ(run.game.status, 0) << run.game.output;
     // Closed at 120, not at 70: five frames into the fade-in from a quarter.
@@ -77,7 +73,7 @@ TEST(PauseClosing, ConfirmationsActOnlyOnYes) {
       {"exit", exit + yes, 150, "MainMenu", false, 0, false},
   };
   for (const Confirmation& c : cases) {
-    const PauseRun run = runPaused(c.name, kPaused + c.clicks, c.frames, pauseRunDirs(c.name));
+    const PauseRun run = runPaused(c.name, pausedAtFrame60() + c.clicks, c.frames, pauseRunDirs(c.name));
     ASSERT_EQ(run.game.status, 0) << run.game.output;
     EXPECT_EQ(run.report["screen"], c.screen) << c.name;
     EXPECT_EQ(run.report["mission"]["failed"], c.failed) << c.name;
@@ -89,10 +85,10 @@ TEST(PauseClosing, ConfirmationsActOnlyOnYes) {
 }
 
 TEST(PauseClosing, RestartLoadsTheMissionAgain) {
-  const PauseRun first = runPaused("restart-first", kPaused, 80, pauseRunDirs("restart-first"));
+  const PauseRun first = runPaused("restart-first", pausedAtFrame60(), 80, pauseRunDirs("restart-first"));
   ASSERT_EQ(first.game.status, 0) << first.game.output;
   const std::string restart = clickAt(70, 256, 176) + clickAt(75, 682, 325);
-  const PauseRun again = runPaused("restart-again", kPaused + restart, 150, pauseRunDirs("restart-again"));
+  const PauseRun again = runPaused("restart-again", pausedAtFrame60() + restart, 150, pauseRunDirs("restart-again"));
   ASSERT_EQ(again.game.status, 0) << again.game.output;
   EXPECT_EQ(again.report["screen"], "Playing");
   EXPECT_FALSE(again.report["pause"]["open"]);

@@ -8,9 +8,7 @@
 
 namespace {
 
-// Frames (10 ms each): F1 closes the briefing at 5, P pauses at 60; the menu takes clicks while
-// it dims. Control Options is item 2, Sound Options item 3.
-const std::string kPaused = tapKey(5, "F1") + tapKey(60, "P");
+// Control Options is item 2, Sound Options item 3.
 const std::string kControlsByMouse = clickAt(70, 256, 524);
 
 struct EscapeCase {
@@ -36,7 +34,7 @@ const EscapeCase kEscapeCases[] = {
 TEST(PauseEscape, StepsBackOneLevelHoweverThePageWasOpened) {
   for (const EscapeCase& c : kEscapeCases) {
     const std::string name = std::string("escape-") + c.name;
-    const PauseRun run = runPaused(name, kPaused + c.script, c.frames, pauseRunDirs(name));
+    const PauseRun run = runPaused(name, pausedAtFrame60() + c.script, c.frames, pauseRunDirs(name));
     ASSERT_EQ(run.game.status, 0) << c.name << run.game.output;
     EXPECT_EQ(run.report["pause"]["open"], c.open) << c.name;
     EXPECT_EQ(run.report["pause"]["page"], c.page) << c.name;
@@ -60,7 +58,7 @@ TEST(PauseEscape, AFreshlyBoundPauseKeyActsOnlyOnItsNextPress) {
   };
   for (const auto& c : cases) {
     const std::string name = std::string("rebind-pause-") + c.name;
-    const PauseRun run = runPaused(name, kPaused + c.script, 125, pauseRunDirs(name));
+    const PauseRun run = runPaused(name, pausedAtFrame60() + c.script, 125, pauseRunDirs(name));
     ASSERT_EQ(run.game.status, 0) << c.name << run.game.output;
     EXPECT_EQ(run.report["settings"]["actionKeys"]["pause"], 37) << c.name;  // K
     EXPECT_EQ(run.report["pause"]["open"], c.open) << c.name;

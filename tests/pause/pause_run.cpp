@@ -53,6 +53,8 @@ std::string tapKey(int frame, const std::string& key) {
   return std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame + 1) + " key up " + key + "\n";
 }
 
+std::string pausedAtFrame60() { return tapKey(5, "F1") + tapKey(60, "P"); }
+
 std::string tapPad(int frame, int button) {
   const std::string b = std::to_string(button);
   return std::to_string(frame) + " pad button " + b + " down\n" + std::to_string(frame + 1) + " pad button " + b +

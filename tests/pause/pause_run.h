@@ -52,3 +52,6 @@ std::string clickAt(int frame, int x, int y);
 std::string tapKey(int frame, const std::string& key);
 // A controller button pressed on frame and released on the next.
 std::string tapPad(int frame, int button);
+// Frames of 10 ms: F1 closes the briefing at frame 5 (the picture is bright again by 55) and P
+// pauses at 60; the menu dims until about frame 107 and takes clicks while it dims.
+std::string pausedAtFrame60();

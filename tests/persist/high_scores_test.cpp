@@ -52,7 +52,7 @@ void expectSameScores(const HighScores& actual, const HighScores& expected) {
 }
 
 // The sample file with one line (1-based) replaced.
-std::string sampleWithLine(int number, const std::string& value) {
+std::string scoresWithLine(int number, const std::string& value) {
   std::string text = formatHighScores(sampleScores());
   std::size_t start = 0;
   for (int line = 1; line < number; ++line) start = text.find('\n', start) + 1;
@@ -133,7 +133,7 @@ TEST_F(HighScoreTest, ADamagedEntryCostsThatEntryOnly) {
     HighScores read = sampleScores();
     read.killers[3].kills = 555;  // nothing of the lists in memory survives a read
     std::vector<std::string> faults;
-    EXPECT_FALSE(parseHighScores(sampleWithLine(c.line, c.value), read, &faults)) << context;
+    EXPECT_FALSE(parseHighScores(scoresWithLine(c.line, c.value), read, &faults)) << context;
     ASSERT_EQ(faults.size(), 1u) << context;
     EXPECT_EQ(faults[0], c.fault) << context;
     HighScores expected = sampleScores();
@@ -160,7 +160,7 @@ TEST_F(HighScoreTest, ADamagedEntryCostsThatEntryOnly) {
 // that read well (never blank entries over good ones), and a copy of the damaged file is kept
 // beside it first.
 TEST_F(HighScoreTest, ADamagedFileIsCopiedAndItsGoodEntriesWrittenBack) {
-  const std::string damaged = sampleWithLine(80, "9");
+  const std::string damaged = scoresWithLine(80, "9");
   const std::string path = userSaveDir() + "misc.z";
   writeFile(path, damaged);
   testing::internal::CaptureStderr();
@@ -213,7 +213,7 @@ TEST_F(HighScoreTest, AnUnreadableFileIsNotReplaced) {
 }
 
 TEST_F(HighScoreTest, ReadsWindowsLineEndsAndAnEmptyName) {
-  std::string text = sampleWithLine(1, "");
+  std::string text = scoresWithLine(1, "");
   std::string windows;
   for (char c : text) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
   HighScores read;

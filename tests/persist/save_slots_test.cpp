@@ -47,7 +47,7 @@ std::string joinLines(const std::vector<std::string>& lines, const char* ending 
 }
 
 // The sample slot with one line (1-based) replaced.
-std::string sampleWithLine(int number, const std::string& value) {
+std::string slotWithLine(int number, const std::string& value) {
   std::vector<std::string> lines = splitLines(kSampleSlot);
   lines[std::size_t(number - 1)] = value;
   return joinLines(lines);
@@ -95,9 +95,9 @@ TEST_F(SaveSlotTest, ReadsWindowsLineEndsAndTakesTheLeadingNumberOfALine) {
 
 TEST_F(SaveSlotTest, Line17HoldsTheAttributePointsThatCount) {
   SavedGame read;
-  ASSERT_TRUE(parseSaveSlot(sampleWithLine(7, "6.000000"), read));
+  ASSERT_TRUE(parseSaveSlot(slotWithLine(7, "6.000000"), read));
   EXPECT_EQ(read.game.attributePoints, 3);
-  ASSERT_TRUE(parseSaveSlot(sampleWithLine(17, "1"), read));
+  ASSERT_TRUE(parseSaveSlot(slotWithLine(17, "1"), read));
   EXPECT_EQ(read.game.attributePoints, 1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(SaveSlotTest, RefusesAValueOutOfRangeAndKeepsWhatItHad) {
   for (const Case& c : cases) {
     SavedGame saved = sampleGame();
     saved.game.score = 12345;  // a value the refused text does not hold
-    EXPECT_FALSE(parseSaveSlot(sampleWithLine(c.line, c.value), saved)) << "line " << c.line << " = " << c.value;
+    EXPECT_FALSE(parseSaveSlot(slotWithLine(c.line, c.value), saved)) << "line " << c.line << " = " << c.value;
     EXPECT_EQ(saved.game.score, 12345) << "line " << c.line;
   }
 }
@@ -127,7 +127,7 @@ TEST_F(SaveSlotTest, RefusesShortFilesLongLinesAndEmptySlots) {
   EXPECT_FALSE(parseSaveSlot(joinLines({lines.begin(), lines.begin() + 10}), saved));
   EXPECT_FALSE(parseSaveSlot(joinLines({lines.begin(), lines.begin() + 23}), saved));
   EXPECT_FALSE(parseSaveSlot("", saved));
-  EXPECT_FALSE(parseSaveSlot(sampleWithLine(16, std::string(80, '7')), saved));
+  EXPECT_FALSE(parseSaveSlot(slotWithLine(16, std::string(80, '7')), saved));
   EXPECT_FALSE(parseSaveSlot("NONE\n", saved));
   // The last line may lack its line end; lines past the 24th are never read.
   std::string unterminated = kSampleSlot;
@@ -155,7 +155,7 @@ TEST_F(SaveSlotTest, ABadSlotChangesNothing) {
   const std::vector<std::string> lines = splitLines(kSampleSlot);
   const std::string badSlots[] = {
       joinLines({lines.begin(), lines.begin() + 10}),  // ten lines
-      sampleWithLine(18, "250"),                       // a volume out of range, late in the file
+      slotWithLine(18, "250"),                         // a volume out of range, late in the file
       "NONE\n",
   };
   for (const std::string& bad : badSlots) {
@@ -209,8 +209,8 @@ TEST_F(SaveSlotTest, EachSlotIsJudgedOnItsOwn) {
   } damages[] = {
       {"an empty file", ""},
       {"ten lines", joinLines({lines.begin(), lines.begin() + 10})},
-      {"a volume out of range on line 18", sampleWithLine(18, "250")},
-      {"a side out of range on line 1", sampleWithLine(1, "7")},
+      {"a volume out of range on line 18", slotWithLine(18, "250")},
+      {"a side out of range on line 1", slotWithLine(1, "7")},
       {"binary garbage", std::string("\x7f"
                                      "ELF\x02\x01\x01\0\0\0",
                                      10)},
@@ -280,8 +280,8 @@ TEST_F(SaveSlotTest, TheListJudgesTheWholeSlot) {
       {"NONE\n", false, false},
       {"\xEF\xBB\xBFNONE\n", false, false},
       {kSampleSlot, true, false},
-      {"2\n7\n1\n", false, true},              // lines 1..3 alone
-      {sampleWithLine(9, "12"), false, true},  // an attribute level past 8
+      {"2\n7\n1\n", false, true},            // lines 1..3 alone
+      {slotWithLine(9, "12"), false, true},  // an attribute level past 8
       {"hello\n", false, true},
   };
   for (const Case& c : cases) {
@@ -292,7 +292,7 @@ TEST_F(SaveSlotTest, TheListJudgesTheWholeSlot) {
     EXPECT_EQ(fault.empty(), !c.damaged) << c.text << ": " << fault;
   }
   std::string fault;
-  judgeSlot(sampleWithLine(18, "250"), &fault);
+  judgeSlot(slotWithLine(18, "250"), &fault);
   EXPECT_EQ(fault, "line 18: 250 is outside 0..100");
   judgeSlot("3\n12\n", &fault);
   EXPECT_EQ(fault, "line 3: missing");
@@ -314,7 +314,7 @@ TEST_F(SaveSlotTest, AMissingSlotIsEmptyAndHidesNothing) {
 // A damaged slot is reported (on stderr, naming the file and the fault) when it is first found,
 // not again at every later read of the list.
 TEST_F(SaveSlotTest, ADamagedSlotIsReportedOnceAndKeptAsItIs) {
-  writeFile(slotPath(1), sampleWithLine(18, "250"));
+  writeFile(slotPath(1), slotWithLine(18, "250"));
   SlotSummary summary;
   testing::internal::CaptureStderr();
   EXPECT_FALSE(checkSaveSlots(summary));
@@ -325,12 +325,12 @@ TEST_F(SaveSlotTest, ADamagedSlotIsReportedOnceAndKeptAsItIs) {
   EXPECT_TRUE(checkSaveSlots(summary));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(summary[1].damaged);
-  EXPECT_EQ(readFile(slotPath(1)), sampleWithLine(18, "250"));
+  EXPECT_EQ(readFile(slotPath(1)), slotWithLine(18, "250"));
 }
 
 // Saving over a damaged slot (the menu asks first) keeps a copy of the damaged file beside it.
 TEST_F(SaveSlotTest, SavingOverADamagedSlotKeepsACopyOfIt) {
-  const std::string damaged = sampleWithLine(3, "9");
+  const std::string damaged = slotWithLine(3, "9");
   writeFile(slotPath(1), damaged);
   applySavedGame(sampleGame());
   std::string why = "stale";
@@ -391,7 +391,7 @@ TEST_F(SaveSlotTest, RefusesWhatTheGameCannotReach) {
   for (const Case& c : cases) {
     SavedGame saved;
     std::string fault;
-    EXPECT_FALSE(parseSaveSlot(sampleWithLine(c.line, c.value), saved, &fault)) << c.line << " = " << c.value;
+    EXPECT_FALSE(parseSaveSlot(slotWithLine(c.line, c.value), saved, &fault)) << c.line << " = " << c.value;
     EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << c.line << " = " << c.value << ": " << fault;
   }
 }
@@ -451,7 +451,7 @@ TEST_F(SaveSlotTest, AGameLoadedAtTheLimitsSavesAndLoadsAgainAfterPlay) {
 // and the next save could not be loaded. Now such a slot does not load at all.
 TEST_F(SaveSlotTest, ASlotWithPointsThatWouldOverflowDoesNotLoad) {
   applySavedGame(sampleGame());
-  writeFile(slotPath(0), sampleWithLine(17, "2147483647"));
+  writeFile(slotPath(0), slotWithLine(17, "2147483647"));
   EXPECT_FALSE(loadGame(0));
   expectSameSavedGame(captureSavedGame(), sampleGame());
 }

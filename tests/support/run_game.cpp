@@ -41,6 +41,11 @@ GameRun runGame(const std::string& args, const std::string& env) {
   return run;
 }
 
+bool haveGameData() {
+  const char* dir = std::getenv("VS_DATA_DIR");
+  return dir && std::filesystem::exists(std::filesystem::path(dir) / "Pics");
+}
+
 bool pngSize(const std::string& path, int& width, int& height) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

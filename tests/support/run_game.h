@@ -13,6 +13,9 @@ struct GameRun {
 // args is appended to the game's path as given (quote where needed); env is prefixed (A=1 B=2).
 GameRun runGame(const std::string& args, const std::string& env = "");
 
+// True when VS_DATA_DIR names a built data directory (the end-to-end tests skip without one).
+bool haveGameData();
+
 // Blocks until the file exists, woken by the file system when its directory changes; false when
 // the guard ran out first.
 bool waitForFile(const std::string& path, std::chrono::milliseconds guard);
